@@ -1,0 +1,10 @@
+#include "online/Components.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace brakmoor {
+
+void registerOnlineComponents([[maybe_unused]] ComponentRegistry& registry) {
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,51 @@
+// A fixture with a Runtime on a fresh data folder. A test fails on any error it leaves in the log.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/Runtime.h"
+#include "platform/base/Files.h"
+#include "platform/scene/Scene.h"
+
+namespace brakmoor {
+
+class Window;
+
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float kStep = 1.f / 60.f;
+
+    EngineTest();
+    ~EngineTest() override;
+    void SetUp() override { restart(); }
+    void TearDown() override;
+
+    /// Called after each start: the place to register components and provide services.
+    virtual void prepare() {}
+    /// Ends the Runtime and starts another on the same data folder.
+    void restart();
+    /// Restarts with a real off-screen OpenGL ES context of that size.
+    void useGraphics(Size2 size = {320, 180});
+
+    void runFrames(int count = 1);
+    void runSeconds(float duration);
+
+    /// Adds an asset, or hides the game's own of that name.
+    void writeAsset(const std::string& name, std::string_view contents);
+    /// Makes these elements the scene; they have awoken, but not started, when this returns.
+    void loadSceneXml(const std::string& elements);
+    /// The errors logged since the last call; they no longer fail the test.
+    int takeErrors();
+
+    TemporaryFolder dataDirectory;
+    TemporaryFolder assetDirectory;
+    std::unique_ptr<Window> window;
+    std::optional<Runtime> runtime;
+};
+
+}  // namespace brakmoor
