@@ -1,6 +1,7 @@
 // Pictures on the graphics card. Without graphics they keep their size and do nothing else.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -11,12 +12,20 @@ namespace brakmoor {
 struct Sampling {
     bool repeat = false;
     bool mipmaps = false;
+    /// Fades between the reduced copies instead of taking the nearest; twice the cost without a GPU.
+    bool blendMipmaps = false;
 };
+
+/// Square pictures in the order +x, -x, +y, -y, +z, -z.
+using CubeFaces = std::array<Bitmap, 6>;
 
 /// Texture coordinates start at the top left corner, also for what a camera has drawn into a texture.
 class Texture {
 public:
     explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
+    /// With undefined contents, to be drawn into.
+    explicit Texture(Size2 size);
+    explicit Texture(const CubeFaces& faces);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -24,16 +33,31 @@ public:
     Size2 size() const { return size_; }
     /// Overwrites a part, given by its top left corner; for atlases.
     void update(Size2 corner, const Bitmap& part);
+    /// Sharpens it where it is seen at a flat angle; 1 is off. Does nothing where the driver cannot.
+    void setAnisotropy(int level);
     void bind(int unit) const;
 
 private:
+    friend class RenderTarget;
+
+    bool create();
+
     Size2 size_{0};
+    Sampling sampling_;
+    bool cube_ = false;
     unsigned id_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// The picture or recipe assets/textures/`name`, shared by all who ask for it. Throws LoadError.
+/// The picture or recipe assets/textures/`name` (without its ending), shared by all who ask for it.
+/// Throws LoadError.
 TexturePtr loadTexture(std::string_view name);
+
+/// One white pixel.
+const TexturePtr& whiteTexture();
+
+/// Lets XML name a texture.
+bool parseValue(std::string_view text, TexturePtr& texture);
 
 }  // namespace brakmoor

@@ -1,0 +1,2 @@
+#include "Transparent"
+#pragma blend add

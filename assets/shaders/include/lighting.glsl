@@ -1,0 +1,65 @@
+// The scene's light and fog. Call these from the vertex stage wherever that looks good enough.
+#include "include/common"
+
+// Towards the sun or moon.
+uniform vec3 _SunDirection;
+uniform vec3 _SunColor;
+uniform vec3 _SkyLight;
+uniform vec3 _GroundLight;
+uniform vec3 _FogColor;
+// The linear fade's slope and offset, then the densities of the exponential and the squared fog.
+uniform vec4 _Fog;
+uniform vec3 _SpotPosition;
+uniform vec3 _SpotDirection;
+uniform vec3 _SpotColor;
+// The cosine of the cone's half angle, and one over its range.
+uniform vec2 _SpotShape;
+// A row of street lamps along z, to either side of x = 0: spacing, distance from the middle, reach.
+uniform vec3 _LampRow;
+uniform vec3 _LampColor;
+
+// 1 for what is seen clearly, 0 for what is lost in fog. Use as mix(_FogColor, color, clearness).
+float clearness(vec3 world) {
+    float away = distance(world, _CameraPosition);
+    float squared = away * _Fog.w;
+    return saturate(away * _Fog.x + _Fog.y) * exp2(-1.4427 * (away * _Fog.z + squared * squared));
+}
+
+vec3 spotLight(vec3 world, vec3 normal) {
+    vec3 offset = world - _SpotPosition;
+    float away = max(length(offset), 0.01);
+    float cone = saturate((dot(offset, _SpotDirection) / away - _SpotShape.x) / (1.0 - _SpotShape.x));
+    float facing = saturate(0.6 - 0.6 * dot(offset, normal) / away);
+    return _SpotColor * (cone * facing * saturate(1.0 - away * _SpotShape.y));
+}
+
+// How deep a point lies in a street lamp's pool of light, 0..1.
+float lampPool(vec3 world) {
+    vec2 offset = vec2(abs(world.x) - _LampRow.y, (fract(world.z / _LampRow.x) - 0.5) * _LampRow.x) / _LampRow.z;
+    float pool = saturate(1.0 - dot(offset, offset));
+    return pool * pool;
+}
+
+// The sun and the sky on a matt surface. `openness` is the baked share of the sky that it sees.
+vec3 daylight(vec3 normal, float openness) {
+    vec3 ambient = mix(_GroundLight, _SkyLight, normal.y * 0.5 + 0.5);
+    float sun = saturate(dot(normal, _SunDirection) * 0.9 + 0.1);
+    return (ambient + _SunColor * (sun * saturate(openness * 1.4))) * (0.25 + 0.75 * openness);
+}
+
+// All light on a matt surface: multiply its colour by this.
+vec3 diffuseLight(vec3 world, vec3 normal, float openness) {
+    vec3 light = daylight(normal, openness);
+#ifdef LAMPS
+    vec3 lamps = _LampColor * (lampPool(world) * (0.65 + 0.35 * normal.y) * saturate(3.0 - world.y * 0.3));
+    light += (lamps + spotLight(world, normal)) * openness;
+#endif
+    return light;
+}
+
+// The sun's highlight. `toEye` is a unit vector; gloss runs from 0 to 1.
+vec3 sunHighlight(vec3 normal, vec3 toEye, float gloss) {
+    float alignment = saturate(dot(normal, normalize(toEye + _SunDirection)));
+    float tightness = 8.0 + 200.0 * gloss * gloss;
+    return _SunColor * (gloss * alignment / (tightness - tightness * alignment + alignment));
+}

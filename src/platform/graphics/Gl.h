@@ -1,0 +1,4 @@
+// OpenGL ES 3, for the few source files that talk to it. Never include this from a header.
+#pragma once
+
+#include <GLES3/gl3.h>

@@ -1,0 +1,98 @@
+#include "platform/graphics/RenderTarget.h"
+
+#include "platform/Process.h"
+#include "platform/graphics/Gl.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kSmoothSamples = 4;
+
+GLuint newFramebuffer() {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return framebuffer;
+}
+
+void readPixels(GLuint framebuffer, Bitmap& into) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, into.size.x, into.size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(Size2 size, bool smoothEdges) : texture_(std::make_shared<Texture>(size)) {
+    if (!screen().hasGraphics) return;
+    framebuffer_ = newFramebuffer();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id_, 0);
+    if (smoothEdges) {
+        sampledFramebuffer_ = newFramebuffer();
+        sampledColor_ = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSmoothSamples);
+    }
+    depth_ = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, smoothEdges ? kSmoothSamples : 0);
+    bindWindow();
+}
+
+RenderTarget::~RenderTarget() {
+    if (!framebuffer_) return;
+    const GLuint framebuffers[] = {framebuffer_, sampledFramebuffer_};
+    const GLuint buffers[] = {sampledColor_, depth_};
+    glDeleteFramebuffers(std::size(framebuffers), framebuffers);
+    glDeleteRenderbuffers(std::size(buffers), buffers);
+}
+
+unsigned RenderTarget::attachBuffer(unsigned attachment, unsigned format, int samples) const {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size().x, size().y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+void RenderTarget::bind() const {
+    if (!framebuffer_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_ ? sampledFramebuffer_ : framebuffer_);
+    glViewport(0, 0, size().x, size().y);
+}
+
+void RenderTarget::resolve() const {
+    if (!sampledFramebuffer_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap RenderTarget::read() const {
+    Bitmap bitmap(size());
+    if (framebuffer_) readPixels(framebuffer_, bitmap);
+    // Whatever is drawn over a clear ground ends up multiplied by its opacity.
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const Color color = pixel.color();
+        pixel = Pixel::from({color.r / color.a, color.g / color.a, color.b / color.a, color.a});
+    }
+    return bitmap;
+}
+
+void bindWindow() {
+    if (!screen().hasGraphics) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen().size.x, screen().size.y);
+}
+
+Bitmap readWindow() {
+    Bitmap bitmap(screen().size);
+    if (screen().hasGraphics) readPixels(0, bitmap);
+    for (int y = 0; y < bitmap.size.y / 2; ++y) {
+        std::swap_ranges(&bitmap.at(0, y), &bitmap.at(0, y) + bitmap.size.x,
+                         &bitmap.at(0, bitmap.size.y - 1 - y));
+    }
+    for (Pixel& pixel : bitmap.pixels) {
+        pixel.a = 255;
+    }
+    return bitmap;
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,46 @@
+// A picture with a depth buffer that cameras can draw into instead of the window.
+#pragma once
+
+#include <memory>
+
+#include "platform/graphics/Texture.h"
+
+namespace brakmoor {
+
+class RenderTarget {
+public:
+    /// With `smoothEdges` every pixel is sampled four times, and `resolve` must follow the drawing.
+    explicit RenderTarget(Size2 size, bool smoothEdges = false);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    Size2 size() const { return texture_->size(); }
+    /// It may outlive the target.
+    const TexturePtr& texture() const { return texture_; }
+
+    /// Sends the draw calls that follow here.
+    void bind() const;
+    /// Brings what was drawn with smooth edges into the texture.
+    void resolve() const;
+    /// Wholly transparent without graphics.
+    Bitmap read() const;
+
+private:
+    unsigned attachBuffer(unsigned attachment, unsigned format, int samples) const;
+
+    TexturePtr texture_;
+    unsigned framebuffer_ = 0;
+    unsigned sampledFramebuffer_ = 0;
+    unsigned sampledColor_ = 0;
+    unsigned depth_ = 0;
+};
+
+using RenderTargetPtr = std::shared_ptr<RenderTarget>;
+
+/// Sends the draw calls that follow to the window.
+void bindWindow();
+/// What was drawn to the window and not yet presented; black without graphics.
+Bitmap readWindow();
+
+}  // namespace brakmoor

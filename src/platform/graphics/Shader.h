@@ -1,0 +1,69 @@
+// A file in assets/shaders/: both stages, and how what they draw is blended, depth-tested and ordered.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/Properties.h"
+
+namespace brakmoor {
+
+class Program;
+
+/// Lower queues are drawn first: up to the sky near to far, after it far to near.
+inline constexpr int kOpaqueQueue = 2000;
+inline constexpr int kSkyQueue = 2500;
+inline constexpr int kTransparentQueue = 3000;
+
+enum class Blend { Off, Alpha, Premultiplied, Add, Multiply };
+/// Whether to test against what was drawn before and hide what comes after, only to test, or neither.
+enum class Depth { Write, Test, Off };
+enum class Cull { Back, Off };
+
+/// Compiled into every shader, because a software rasteriser pays for both sides of a branch.
+struct ShaderSwitches {
+    /// QUALITY, 0..3.
+    int quality = 2;
+    /// LAMPS: lamps and the headlight shine on things.
+    bool lamps = false;
+
+    auto operator<=>(const ShaderSwitches&) const = default;
+};
+
+class Shader {
+public:
+    /// Throws LoadError. Use loadShader, which reads each file once.
+    explicit Shader(std::string_view shaderName);
+    ~Shader();
+
+    const std::string& name() const { return name_; }
+    int queue() const;
+    bool declares(std::string_view property) const;
+
+    /// Makes it current with these values. Throws LoadError when it does not compile.
+    void use(const Properties& values);
+    /// Sets "_Model" for the draw calls that follow `use`.
+    void place(const Mat4& model) const;
+
+private:
+    void append(std::string_view fileName, std::vector<std::string>& included);
+    bool readPragma(std::string_view line);
+    void applyState() const;
+
+    std::string name_;
+    std::string source_;
+    Blend blend_ = Blend::Off;
+    Depth depth_ = Depth::Write;
+    Cull cull_ = Cull::Back;
+    int queue_ = 0;
+    Properties defaults_;
+    std::map<ShaderSwitches, std::unique_ptr<Program>> programs_;
+    Program* current_ = nullptr;
+};
+
+/// Lives as long as the Runtime.
+Shader& loadShader(std::string_view name);
+
+}  // namespace brakmoor

@@ -1,0 +1,125 @@
+#include "platform/graphics/Texture.h"
+
+#include <map>
+
+#include "platform/Process.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/TextureRecipe.h"
+#include "platform/markup/Markup.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE;
+
+struct TextureCache {
+    std::map<std::string, TexturePtr, std::less<>> byName;
+    TexturePtr white = std::make_shared<Texture>(Bitmap(Size2(1), Pixel{255, 255, 255, 255}));
+};
+
+GLenum targetOf(bool cube) {
+    return cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+}
+
+void upload(GLenum target, Size2 size, const Pixel* pixels) {
+    glTexImage2D(target, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GLint minifyingFilter(Sampling sampling) {
+    if (!sampling.mipmaps) return GL_LINEAR;
+    return sampling.blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+}
+
+TexturePtr readTexture(const std::string& path) {
+    if (assets().find(path + ".xml")) return makeTexture(loadMarkup(assets(), path));
+    for (const std::string ending : {".svg", ".png", ".jpg"}) {
+        if (!assets().find(path + ending)) continue;
+        const std::string bytes = assets().read(path + ending);
+        const std::optional<Bitmap> bitmap = ending == ".svg" ? drawSvg(bytes) : decodePicture(bytes);
+        if (!bitmap) throw LoadError(path + ending + " is not a readable picture");
+        return std::make_shared<Texture>(*bitmap, Sampling{.mipmaps = true});
+    }
+    throw LoadError("there is no texture " + path);
+}
+
+}  // namespace
+
+Texture::Texture(const Bitmap& bitmap, Sampling sampling) : size_(bitmap.size), sampling_(sampling) {
+    if (!create()) return;
+    upload(GL_TEXTURE_2D, size_, bitmap.pixels.data());
+    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Texture::Texture(Size2 size) : size_(size) {
+    if (create()) upload(GL_TEXTURE_2D, size_, nullptr);
+}
+
+Texture::Texture(const CubeFaces& faces) : size_(faces[0].size), cube_(true) {
+    if (!create()) return;
+    for (unsigned face = 0; face < faces.size(); ++face) {
+        upload(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, size_, faces[face].pixels.data());
+    }
+}
+
+Texture::~Texture() {
+    if (id_) glDeleteTextures(1, &id_);
+}
+
+bool Texture::create() {
+    if (!screen().hasGraphics) return false;
+    glGenTextures(1, &id_);
+    bind(0);
+    const GLenum target = targetOf(cube_);
+    const GLint wrapping = sampling_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrapping);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapping);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minifyingFilter(sampling_));
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return true;
+}
+
+void Texture::update(Size2 corner, const Bitmap& part) {
+    if (!id_) return;
+    bind(0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, part.size.x, part.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    part.pixels.data());
+    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::setAnisotropy(int level) {
+    if (!id_) return;
+    if (!contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic")) return;
+    bind(0);
+    glTexParameteri(targetOf(cube_), kMaxAnisotropy, level);
+}
+
+void Texture::bind(int unit) const {
+    if (!id_) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(targetOf(cube_), id_);
+}
+
+TexturePtr loadTexture(std::string_view name) {
+    auto& cached = state<TextureCache>().byName;
+    if (const auto found = cached.find(name); found != cached.end()) return found->second;
+    return cached[std::string(name)] = readTexture("textures/" + std::string(name));
+}
+
+const TexturePtr& whiteTexture() {
+    return state<TextureCache>().white;
+}
+
+bool parseValue(std::string_view text, TexturePtr& texture) {
+    try {
+        texture = text.empty() ? nullptr : loadTexture(text);
+        return true;
+    } catch (const LoadError& error) {
+        logWarning("{}", error.what());
+        return false;
+    }
+}
+
+}  // namespace brakmoor
