@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerAnalyticsComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerAnalyticsComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

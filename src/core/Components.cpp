@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerCoreComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerCoreComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

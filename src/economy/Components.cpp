@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerEconomyComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerEconomyComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerMenuComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerMenuComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerOnlineComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerOnlineComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

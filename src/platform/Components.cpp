@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

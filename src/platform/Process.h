@@ -35,7 +35,8 @@ T& state() {
 /// Hands the Runtime the implementation of an interface: a platform service, or a seam to a higher folder.
 template <class Interface>
 Interface& provide(std::shared_ptr<Interface> implementation) {
-    return *static_cast<Interface*>(detail::fillSlot(&detail::kSlotKey<Interface>, std::move(implementation)));
+    return *static_cast<Interface*>(
+        detail::fillSlot(&detail::kSlotKey<Interface>, std::move(implementation)));
 }
 
 template <class Interface>

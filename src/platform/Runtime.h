@@ -38,8 +38,10 @@ public:
 
     /// Runs one frame that follows the last by that much real time. Throws LoadError for a faulty scene.
     void frame(float realSeconds, bool draw = false);
-    /// The app goes to the background, or comes back.
-    void setPaused(bool paused);
+    /// The app goes to the background; no frames run until it comes back.
+    void pause();
+    void resume(float secondsAway);
+    bool isPaused() const { return paused_; }
 
 private:
     friend void* detail::findSlot(const void*);

@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerRaceComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerRaceComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerRaceUiComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerRaceUiComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

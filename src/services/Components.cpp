@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerServiceComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerServiceComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

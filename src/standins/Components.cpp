@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerStandInComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerStandInComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

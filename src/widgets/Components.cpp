@@ -4,7 +4,6 @@
 
 namespace brakmoor {
 
-void registerWidgetComponents([[maybe_unused]] ComponentRegistry& registry) {
-}
+void registerWidgetComponents([[maybe_unused]] ComponentRegistry& registry) {}
 
 }  // namespace brakmoor

@@ -36,7 +36,8 @@ inline constexpr auto kEnumNames = spelledNames<E>(std::make_integer_sequence<in
 /// The value with that number, if the enumeration has one.
 template <class E>
 constexpr std::optional<E> enumFromNumber(long long number) {
-    if (number < 0 || number >= detail::kEnumLimit || detail::kEnumNames<E>[number].empty()) return std::nullopt;
+    if (number < 0 || number >= detail::kEnumLimit || detail::kEnumNames<E>[number].empty())
+        return std::nullopt;
     return static_cast<E>(number);
 }
 

@@ -37,7 +37,8 @@ public:
     Handle(T& target) : Handle(&target) {}
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Handle(const Handle<Derived>& other) : Handle(other.get()) {}
+        Handle(const Handle<Derived>& other)
+        : Handle(other.get()) {}
 
     T* get() const { return lifeline_.expired() ? nullptr : target_; }
     explicit operator bool() const { return !lifeline_.expired(); }

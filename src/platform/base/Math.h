@@ -41,7 +41,9 @@ struct Color {
         return {red / 255.f, green / 255.f, blue / 255.f, alpha / 255.f};
     }
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+    constexpr Color operator*(Color other) const {
+        return {r * other.r, g * other.g, b * other.b, a * other.a};
+    }
     constexpr Vec3 rgb() const { return {r, g, b}; }
     constexpr Vec4 rgba() const { return {r, g, b, a}; }
     bool operator==(const Color&) const = default;
@@ -62,7 +64,8 @@ struct Rect {
         return point.x >= min.x && point.y >= min.y && point.x < max().x && point.y < max().y;
     }
     bool overlaps(const Rect& other) const {
-        return other.max().x > min.x && other.min.x < max().x && other.max().y > min.y && other.min.y < max().y;
+        return other.max().x > min.x && other.min.x < max().x && other.max().y > min.y &&
+               other.min.y < max().y;
     }
     bool operator==(const Rect&) const = default;
 };

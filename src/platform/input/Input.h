@@ -12,8 +12,27 @@ namespace brakmoor {
 
 /// The keys and gamepad buttons the game listens to.
 enum class Key {
-    Escape, Return, Space, Backspace, Delete, Home, End, Left, Right, Up, Down, LeftShift, RightShift, C, R,
-    PadA, PadB, PadX, PadY, PadBack, PadStart,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    Left,
+    Right,
+    Up,
+    Down,
+    LeftShift,
+    RightShift,
+    C,
+    R,
+    PadA,
+    PadB,
+    PadX,
+    PadY,
+    PadBack,
+    PadStart,
     Count
 };
 

@@ -27,6 +27,6 @@ namespace brakmoor {
 Node loadMarkup(const Assets& assets, std::string_view name);
 
 /// The same for XML held in memory; `fileName` is only for messages.
-Node parseMarkup(const Assets& assets, std::string xml, std::string fileName);
+Node parseMarkup(const Assets& assets, const std::string& xml, const std::string& fileName);
 
 }  // namespace brakmoor

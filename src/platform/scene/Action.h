@@ -21,7 +21,8 @@ struct Signal {
     const std::string& argument;
     const SignalValue& value;
 
-    /// The handler's parameter: the sender for an Object&, else the argument if one was written, else the value.
+    /// The handler's parameter: the sender for an Object&, else the argument if one was written, else the
+    /// value.
     template <class Parameter>
     decltype(auto) as() const {
         using T = std::remove_cvref_t<Parameter>;

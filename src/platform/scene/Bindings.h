@@ -19,6 +19,8 @@ public:
 
     /// The object's element, or the record's.
     const Node& node() const { return node_; }
+    /// Where references are looked for: the component's object, or the one a record names.
+    Object& object() const { return *base_; }
 
     /// Reads an attribute if it is there, and says whether it was.
     template <class T>
@@ -64,9 +66,10 @@ public:
     /// Offers a method to widgets. It takes nothing, or what Signal::as can give.
     template <class T, class... Parameters>
     void handler(std::string_view name, void (T::*method)(Parameters...)) {
-        addHandler(name, [self = static_cast<T*>(&component_), method]([[maybe_unused]] const Signal& signal) {
-            (self->*method)(signal.as<Parameters>()...);
-        });
+        addHandler(name,
+                   [self = static_cast<T*>(&component_), method]([[maybe_unused]] const Signal& signal) {
+                       (self->*method)(signal.as<Parameters>()...);
+                   });
     }
     void handler(std::string_view name, std::function<void()> call);
 
@@ -92,7 +95,8 @@ private:
     std::vector<Object*> locateAll(std::string_view name) const;
     Bindings forRecord(const Node& record) const;
     void addHandler(std::string_view name, std::function<void(const Signal&)> call);
-    [[noreturn]] void failLacking(const Object& found, std::string_view name, const std::type_info& type) const;
+    [[noreturn]] void failLacking(const Object& found, std::string_view name,
+                                  const std::type_info& type) const;
 
     SceneBuilder& builder_;
     Component& component_;

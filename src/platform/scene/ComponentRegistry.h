@@ -26,9 +26,12 @@ public:
 
     template <class T>
     void add(const std::string& name, std::vector<std::string> needs = {}) {
-        kinds_[name] = {[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, std::move(needs)};
+        kinds_[name] = {[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                        std::move(needs)};
     }
-    void alias(const std::string& name, std::vector<std::string> kinds) { kinds_[name] = {nullptr, std::move(kinds)}; }
+    void alias(const std::string& name, std::vector<std::string> kinds) {
+        kinds_[name] = {nullptr, std::move(kinds)};
+    }
 
     const Kind* find(const std::string& name) const {
         const auto found = kinds_.find(name);

@@ -1,0 +1,29 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "app/Game.h"
+#include "platform/window/Window.h"
+
+using namespace brakmoor;
+
+int main(int count, char** arguments) {
+    try {
+        Options options;
+        CLI::App program("Weave a motorbike through four lanes of traffic.", "brakmoor");
+        addSharedOptions(program, options);
+        program.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+        if (const auto exitCode = parseArguments(program, count, arguments)) return *exitCode;
+        if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+
+        Window window({.title = kGameTitle, .size = options.size, .fullscreen = options.fullscreen});
+        const auto seed = static_cast<std::int32_t>(std::random_device()());
+        Game game(options, {.hasGraphics = true, .scripted = false, .seed = seed});
+        window.run(game.runtime());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brakmoor: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,131 @@
+#include "platform/Runtime.h"
+
+#include <stdexcept>
+
+#include "platform/Components.h"
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/World.h"
+
+namespace brakmoor {
+namespace {
+
+/// Seconds. A longer frame slows the game down instead of letting things jump through each other.
+constexpr float kLongestStep = 0.1f;
+
+/// The one static of the program: the way from anywhere to the Runtime that owns everything else.
+thread_local Runtime* current = nullptr;
+
+Runtime& currentRuntime() {
+    if (!current) throw std::logic_error("there is no Runtime on this thread");
+    return *current;
+}
+
+}  // namespace
+
+bool hasRuntime() {
+    return current != nullptr;
+}
+
+const Assets& assets() {
+    return currentRuntime().assets_;
+}
+
+const std::string& dataFolder() {
+    return currentRuntime().dataFolder_;
+}
+
+void* detail::findSlot(const void* key) {
+    const auto& slots = currentRuntime().slots_;
+    const auto found = slots.find(key);
+    return found == slots.end() ? nullptr : found->second;
+}
+
+void* detail::fillSlot(const void* key, std::shared_ptr<void> value) {
+    Runtime& runtime = currentRuntime();
+    return runtime.slots_[key] = runtime.owned_.emplace_back(std::move(value)).get();
+}
+
+void detail::throwMissingService(const std::type_info& type) {
+    throw std::logic_error("no " + typeName(type) + " was provided");
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : dataFolder_(std::move(options.dataFolder)), assets_(std::move(options.assetFolders)) {
+    if (current) throw std::logic_error("only one Runtime may be alive at a time");
+    current = this;
+    try {
+        engineLog();
+        screen().size = options.screenSize;
+        screen().hasGraphics = options.hasGraphics;
+        rng().setSeed(options.seed);
+        registerEngineComponents(state<ComponentRegistry>());
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+Runtime::~Runtime() {
+    state<World>().shutDown();
+    release();
+}
+
+void Runtime::release() {
+    while (!owned_.empty()) {
+        const std::shared_ptr<void> last = std::move(owned_.back());
+        owned_.pop_back();
+        std::erase_if(slots_, [&](const auto& slot) { return slot.second == last.get(); });
+    }
+    current = nullptr;
+}
+
+void Runtime::advanceClocks(float realSeconds) {
+    FrameTime& time = frameTime();
+    const int captureRate = screen().captureFrameRate;
+    ++time.frame;
+    time.realDelta = captureRate > 0 ? 1.f / captureRate : std::clamp(realSeconds, 0.f, kLongestStep);
+    time.delta = time.realDelta * time.scale;
+    time.exactRealNow += realSeconds;
+    time.exactNow += time.delta;
+    time.realNow = static_cast<float>(time.exactRealNow);
+    time.now = static_cast<float>(time.exactNow);
+    time.sinceSceneLoad += time.delta;
+}
+
+void Runtime::frame(float realSeconds, [[maybe_unused]] bool draw) {
+    World& world = state<World>();
+    Scheduler& scheduler = state<Scheduler>();
+
+    advanceClocks(realSeconds);
+    guarded(*this, [] { state<FrameEvents>().answersDue.raise(); });
+    world.runStarts();
+    world.runUpdates();
+    scheduler.runDue();
+    // What the updates brought to life is set up before it is first drawn.
+    world.runStarts();
+    world.runLateUpdates();
+    world.runPoses();
+    scheduler.runEndOfFrame();
+    world.removeDestroyed();
+    input().endFrame();
+    world.changeScene();
+}
+
+void Runtime::pause() {
+    if (std::exchange(paused_, true)) return;
+    input().releaseAll();
+    state<World>().announcePause(true);
+}
+
+void Runtime::resume(float secondsAway) {
+    if (!std::exchange(paused_, false)) return;
+    FrameTime& time = frameTime();
+    time.exactRealNow += secondsAway;
+    time.realNow = static_cast<float>(time.exactRealNow);
+    state<World>().announcePause(false);
+}
+
+}  // namespace brakmoor

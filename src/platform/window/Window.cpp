@@ -1,0 +1,137 @@
+#include "platform/window/Window.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include <SDL.h>
+
+#include "platform/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/window/InputDevices.h"
+
+namespace brakmoor {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr Size2 kSmallestWindow{320, 180};
+constexpr int kBackgroundPollMilliseconds = 100;
+
+bool hasDisplay() {
+    // Without a display SDL falls back to drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+    const auto fail = [this](const std::string& problem) {
+        close();
+        throw std::runtime_error(problem);
+    };
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!options.offscreen && !hasDisplay())) {
+        fail("there is no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.size.x, options.size.y, flags);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_) fail(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::close() {
+    devices_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size2 Window::size() const {
+    Size2 pixels{0};
+    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+    return glm::max(pixels, Size2(1));
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::handleEvents() {
+    Size2 points{1};
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    screen().size = size();
+    const float pixelsPerPoint = static_cast<float>(screen().size.x) / std::max(points.x, 1);
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        const int windowEvent =
+            event.type == SDL_WINDOWEVENT ? event.window.event : int{SDL_WINDOWEVENT_NONE};
+        if (event.type == SDL_QUIT) {
+            screen().quitRequested = true;
+        } else if (event.type == SDL_APP_WILLENTERBACKGROUND || windowEvent == SDL_WINDOWEVENT_FOCUS_LOST) {
+            inBackground_ = true;
+        } else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            inBackground_ = false;
+        } else {
+            devices_->feed(event, pixelsPerPoint);
+        }
+    }
+
+    if (input().wantsText != static_cast<bool>(SDL_IsTextInputActive())) {
+        input().wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    if (screen().keepScreenOn == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+        screen().keepScreenOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+}
+
+void Window::run(Runtime& runtime) {
+    devices_ = std::make_unique<InputDevices>();
+    SDL_GL_SetSwapInterval(1);
+    auto lastFrame = SteadyClock::now();
+    auto nextFrame = lastFrame;
+
+    while (handleEvents(), !screen().quitRequested) {
+        if (inBackground_) {
+            runtime.pause();
+            SDL_WaitEventTimeout(nullptr, kBackgroundPollMilliseconds);
+            continue;
+        }
+        const auto now = SteadyClock::now();
+        float elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
+        if (runtime.isPaused()) runtime.resume(std::exchange(elapsed, 0.f));
+        runtime.frame(elapsed, true);
+        present();
+
+        // Frames are due on a fixed grid, so the cap holds on a faster display; a late frame moves the grid.
+        const Seconds period(1.f / screen().frameRateCap);
+        nextFrame = std::max(nextFrame + std::chrono::duration_cast<SteadyClock::duration>(period),
+                             SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+}  // namespace brakmoor

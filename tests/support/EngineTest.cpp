@@ -1,0 +1,60 @@
+#include "support/EngineTest.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
+#include "platform/window/Window.h"
+
+namespace brakmoor {
+
+EngineTest::EngineTest() = default;
+EngineTest::~EngineTest() = default;
+
+void EngineTest::TearDown() {
+    if (runtime) {
+        EXPECT_EQ(takeErrors(), 0) << "the engine logged errors";
+    }
+}
+
+void EngineTest::restart() {
+    EngineTest::TearDown();
+    runtime.reset();
+    RuntimeOptions options{.dataFolder = dataDirectory.path()};
+    options.assetFolders.insert(options.assetFolders.begin(), assetDirectory.path());
+    if (window) options.screenSize = window->size();
+    options.hasGraphics = window != nullptr;
+    runtime.emplace(std::move(options));
+    prepare();
+}
+
+void EngineTest::useGraphics(Size2 size) {
+    runtime.reset();
+    window.reset();
+    window = std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
+    restart();
+}
+
+void EngineTest::runFrames(int count) {
+    for (; count > 0; --count) {
+        runtime->frame(kStep);
+    }
+}
+
+void EngineTest::runSeconds(float duration) {
+    runFrames(roundToInt(duration / kStep));
+}
+
+void EngineTest::writeAsset(const std::string& name, std::string_view contents) {
+    ASSERT_TRUE(writeFile(assetDirectory.path() / name, contents));
+}
+
+void EngineTest::loadSceneXml(const std::string& elements) {
+    writeAsset("scenes/test.xml", "<Scene>" + elements + "</Scene>");
+    loadScene("test");
+    state<World>().changeScene();
+}
+
+int EngineTest::takeErrors() {
+    return std::exchange(engineLog().errorCount, 0);
+}
+
+}  // namespace brakmoor

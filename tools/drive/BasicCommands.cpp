@@ -1,0 +1,56 @@
+// Commands for time, scenes and keys.
+#include "Player.h"
+#include "platform/scene/Scene.h"
+#include "platform/window/InputDevices.h"
+
+namespace brakmoor {
+namespace {
+
+void setKey(Player& player, const std::string& name, bool down) {
+    const auto key = keyNamed(name);
+    if (!key) throw std::runtime_error("the game has no use for a key \"" + name + "\"");
+    input().feedKey(*key, down);
+    player.step();
+}
+
+}  // namespace
+
+void addBasicCommands(Commands& commands) {
+    commands["wait"] = [](Player& player, const std::string& duration) {
+        player.wait(numberArgument(duration));
+    };
+    commands["scene"] = [](Player& player, const std::string& prefix) {
+        player.waitFor("the scene " + prefix, [&] { return sceneName().starts_with(prefix); });
+        player.step();
+    };
+    commands["load"] = [](Player& player, const std::string& name) {
+        loadScene(name);
+        player.wait(2 * Player::kStep);
+    };
+    commands["hold"] = [](Player& player, const std::string& name) { setKey(player, name, true); };
+    commands["release"] = [](Player& player, const std::string& name) { setKey(player, name, false); };
+    commands["key"] = [](Player& player, const std::string& name) {
+        setKey(player, name, true);
+        setKey(player, name, false);
+    };
+    commands["type"] = [](Player& player, const std::string& text) {
+        input().feedText(text);
+        player.step();
+    };
+    commands["stick"] = [](Player&, const std::string& deflection) {
+        input().feedStick(numberArgument(deflection));
+    };
+    commands["tilt"] = [](Player&, const std::string& acceleration) {
+        input().feedTilt(numberArgument(acceleration));
+    };
+    commands["background"] = [](Player& player, const std::string& duration) {
+        player.runtime().pause();
+        player.runtime().resume(numberArgument(duration));
+        player.step();
+    };
+    // Has its effect before the start: it asks for a drawing context in a script that takes no shot.
+    commands["graphics"] = [](Player&, const std::string&) {};
+    commands["restart"] = [](Player& player, const std::string&) { player.restart(); };
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,44 @@
+#include "Player.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/window/Window.h"
+
+namespace brakmoor {
+
+Player::Player(Options options, GameSetting setting, Window* presenting)
+    : options_(std::move(options)), setting_(setting), presenting_(presenting) {
+    restart();
+}
+
+void Player::restart() {
+    game_.reset();
+    game_.emplace(options_, setting_);
+}
+
+void Player::step() {
+    runtime().frame(kStep, presenting_ != nullptr);
+    if (presenting_) presenting_->present();
+    if (engineLog().errorCount > 0) throw std::runtime_error("the engine logged an error");
+}
+
+void Player::wait(float duration) {
+    for (int frames = roundToInt(duration / kStep); frames > 0; --frames) {
+        step();
+    }
+}
+
+void Player::waitFor(const std::string& what, const std::function<bool()>& happened, float patience) {
+    for (int frames = roundToInt(patience / kStep); !happened(); --frames) {
+        if (frames == 0) throw std::runtime_error("gave up waiting for " + what);
+        step();
+    }
+}
+
+float numberArgument(std::string_view text) {
+    float number = 0.f;
+    if (!parseValue(text, number)) throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
+    return number;
+}
+
+}  // namespace brakmoor

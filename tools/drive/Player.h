@@ -1,0 +1,49 @@
+// The scripted player: runs the real game at a fixed step and acts on it through a person's input.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/Game.h"
+
+namespace brakmoor {
+
+class Window;
+
+class Player {
+public:
+    static constexpr float kStep = 1.f / 60.f;
+    /// Seconds of play after which a wait gives up.
+    static constexpr float kPatience = 60.f;
+
+    /// With `presenting`, every frame is drawn and shown in the window.
+    Player(Options options, GameSetting setting, Window* presenting);
+
+    Runtime& runtime() { return game_->runtime(); }
+    /// Ends the app and starts it again on the same folder.
+    void restart();
+
+    /// Each of these throws when the engine logs an error.
+    void step();
+    void wait(float duration);
+    /// Throws, saying what it waited for, when the patience runs out.
+    void waitFor(const std::string& what, const std::function<bool()>& happened, float patience = kPatience);
+
+private:
+    Options options_;
+    GameSetting setting_;
+    Window* presenting_;
+    std::optional<Game> game_;
+};
+
+/// What a script's line may begin with. A command gets the rest of the line, and throws when it fails.
+using Commands = std::map<std::string, std::function<void(Player&, const std::string&)>, std::less<>>;
+
+void addBasicCommands(Commands& commands);
+
+/// For a command's argument: throws unless the text is a number.
+float numberArgument(std::string_view text);
+
+}  // namespace brakmoor
