@@ -1,0 +1,150 @@
+#include "platform/models/ModelRecipe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/Files.h"
+
+namespace brakmoor {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The sum of `measure(corner, areaNormal)` over the triangles.
+template <class Measure>
+float sumOver(const MeshData& mesh, Measure measure) {
+    float sum = 0.f;
+    for (std::size_t index = 0; index < mesh.indices.size(); index += 3) {
+        const auto at = [&](int corner) { return mesh.vertices[mesh.indices[index + corner]]; };
+        sum += measure(at(0), glm::cross(at(1).position - at(0).position, at(2).position - at(0).position) * 0.5f);
+    }
+    return sum;
+}
+
+/// Taken about a point far off, so that any hole or overturned triangle shows.
+float volumeOf(const MeshData& mesh) {
+    return sumOver(mesh, [](const Vertex& corner, Vec3 area) { return glm::dot(corner.position + Vec3(7, 11, 13), area) / 3.f; });
+}
+
+float areaOf(const MeshData& mesh) {
+    return sumOver(mesh, [](const Vertex&, Vec3 area) { return glm::length(area); });
+}
+
+class ModelRecipeTest : public testing::Test {
+protected:
+    void write(const std::string& name, const std::string& elements) {
+        ASSERT_TRUE(writeFile(sources.path() / "models" / (name + ".xml"), "<Model>\n" + elements + "</Model>"));
+    }
+    ModelPart make(const std::string& elements) {
+        write("test", elements);
+        return loadModel(files, "test");
+    }
+    BakeReport bake(std::uint64_t generator) { return bakeAll(files, {&kModelRecipes, 1}, generated.path(), generator); }
+
+    TemporaryFolder sources;
+    TemporaryFolder generated;
+    Assets files{{sources.path(), generated.path()}};
+};
+
+TEST_F(ModelRecipeTest, SolidsAreClosedAndFaceOutwards) {
+    const std::pair<std::string, float> cases[] = {
+        {R"(<Box size="1 2 3"/>)", 6.f},
+        {R"(<Box size="2" round="0.5" segments="6"/>)", 6.88f},
+        {R"(<Box size="1" position="2 0 0" mirror="x"/>)", 2.f},
+        {R"(<Box size="1" copies="3" step="2 0 0" turn="0 30 0" scale="-1 1 2"/>)", 6.f},
+        {R"(<Ellipsoid size="2 4 2" segments="48"/>)", 8.38f},
+        {R"(<Cylinder radius="1" top="0" range="3 0" along="x" segments="48"/>)", kPi},
+        {R"(<Lathe profile="1 0, 2 0, 2 1, 1 1" closed="true" segments="48"/>)", 3.f * kPi},
+        {R"(<Extrude outline="0 0, 0 2, 1 2, 1 1, 2 1, 2 0" along="x" range="1 -1"/>)", 6.f},
+        {R"(<Extrude rect="0 0 2 2" along="y" range="0 1" bevel="0.01"/>)", 4.f},
+        {R"(<Tube path="0 0 0, 0 3 0" radius="1" segments="48"/>)", 3.f * kPi},
+        {R"(<Tube path="0 0 0, 4 0 0, 4 0 4" rect="-.1 -.1 .1 .1" detail="1"/>)", 0.273f},
+        {R"(<Loft sections="2 0 2 2, 0 0 2 2" square="2" segments="48"/>)", 2.f * kPi},
+        {R"(<Loft sections="0 0 1 2, 3 0 1 2" profile="0 0!, 1 0!, 0 1!"/>)", 3.f},
+        {R"(<Box size="2"><slice along="x" every="0.5"/><taper range="-1 1" to="0 1 1"/></Box>)", 4.f},
+        {R"(<Box size="2"><paint rect="0 0 .5 .5" range="0 9" raise="-0.4"/></Box>)", 7.9f},
+    };
+    for (const auto& [recipe, volume] : cases) {
+        const ModelPart model = make(recipe);
+        ASSERT_EQ(model.meshes.size(), 1u) << recipe;
+        EXPECT_NEAR(volumeOf(model.meshes[0]), volume, volume * 0.012f) << recipe;
+        EXPECT_EQ(sumOver(model.meshes[0], [](const Vertex& corner, Vec3 area) { return glm::dot(corner.normal, area) < 0.f; }), 0.f) << recipe;
+    }
+}
+
+TEST_F(ModelRecipeTest, CreasesStaySharpAndCurvesAreSmooth) {
+    const ModelPart model = make(R"(<Cylinder radius="1" range="0 1"/>)");
+    for (const Vertex& vertex : model.meshes[0].vertices) {
+        const float outwards = glm::dot(vertex.normal, Vec3(vertex.position.x, 0.f, vertex.position.z));
+        EXPECT_NEAR(std::max(outwards, std::abs(vertex.normal.y)), 1.f, 1e-3f);
+    }
+}
+
+TEST_F(ModelRecipeTest, PaintAndCutFollowTheirOutlineExactly) {
+    const ModelPart model = make(R"(<Ground size="10 10" cells="3 3">
+        <paint along="y" outline="1 0, 1 2, 2 2, 2 1, 3 1, 3 0" symmetric="true" material="glass"/>
+        <cut along="y" rect="-4 -4 4 0.5" only="lit"/></Ground>)");
+    ASSERT_EQ(model.meshes.size(), 2u);
+    EXPECT_NEAR(areaOf(model.meshes[0]), 100.f - 6.f - (36.f - 2.f), 1e-2f);
+    EXPECT_EQ(model.meshes[1].material, "glass");
+    EXPECT_NEAR(areaOf(model.meshes[1]), 6.f, 1e-3f);
+}
+
+TEST_F(ModelRecipeTest, PartsGetTheirOwnSpaceAndMirrorImages) {
+    const ModelPart model = make(R"(<Part name="rightArm" pivot="1 0 0" axes="0 90 0" mirror="x">
+        <Box size="0.2" position="2 0 0"/><Part name="rightHand" position="3 0 0"/></Part>)");
+    ASSERT_EQ(model.children.size(), 2u);
+    const ModelPart& arm = model.children[1];
+    EXPECT_EQ(arm.name, "leftArm");
+    EXPECT_EQ(arm.children.at(0).name, "leftHand");
+    EXPECT_LT(glm::distance(arm.rotation * kForward, -kRight), 1e-4f);
+    EXPECT_LT(glm::distance(arm.children[0].position, Vec3(0, 0, 2)), 1e-4f);
+    EXPECT_LT(glm::distance(arm.meshes.at(0).vertices[0].position, Vec3(0, 0, 1)), 0.2f);
+}
+
+TEST_F(ModelRecipeTest, ScatteredThingsStandOnTheGround) {
+    const ModelPart model = make(R"(<Ground size="20 20" profile="-10 -5, 10 5"/>
+        <Scatter count="5" area="8 0 8" position="3 0 0" drop="true"><Part name="tree"/></Scatter>)");
+    ASSERT_EQ(model.children.size(), 5u);
+    EXPECT_NE(model.children[0].position, model.children[1].position);
+    for (const ModelPart& tree : model.children) {
+        EXPECT_NEAR(tree.position.y, tree.position.x * 0.5f, 1e-3f);
+    }
+}
+
+TEST_F(ModelRecipeTest, OcclusionDarkensOnlyWhatIsCovered) {
+    const ModelPart model = make(R"(<Ground size="20 20" cells="2 2" material="floor"/>
+        <Box size="4 0.2 4" position="0 0.3 0"/><occlusion reach="2"/>)");
+    for (const Vertex& vertex : model.meshes[0].vertices) {
+        EXPECT_NEAR(vertex.surface[0], vertex.position == Vec3(0.f) ? 0 : 255, 20);
+    }
+}
+
+TEST_F(ModelRecipeTest, FaultsNameTheLine) {
+    for (const char* recipe : {"<Blob/>", R"(<Box size="1" colour="#ffffff"/>)", R"(<Tube path="0 0 0, 1 1"/>)",
+                               R"(<Place src="test"/>)", R"(<Place src="nothing"/>)", "<Panel/>"}) {
+        EXPECT_THAT([&] { make(recipe); }, ThrowsMessage<LoadError>(HasSubstr("test.xml:2"))) << recipe;
+    }
+}
+
+TEST_F(ModelRecipeTest, BakingRedoesOnlyWhatChangedAndStaleFilesAreIgnored) {
+    write("stone", R"(<Box size="1"/>)");
+    write("wall", R"(<Place src="stone"/>)");
+    write("post", R"(<Box size="1"/>)");
+    EXPECT_EQ(bake(1).made, 3);
+    EXPECT_EQ(bake(1).made, 0);
+    EXPECT_NEAR(volumeOf(loadModel(files, "wall").meshes.at(0)), 1.f, 1e-3f);
+
+    write("stone", R"(<Box size="2"/>)");
+    EXPECT_NEAR(volumeOf(loadModel(files, "wall").meshes.at(0)), 8.f, 1e-3f);
+    EXPECT_EQ(bake(1).made, 2);
+
+    write("post", "<Blob/>");
+    const BakeReport report = bake(2);
+    EXPECT_EQ(report.made, 2);
+    EXPECT_EQ(report.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace brakmoor
