@@ -98,6 +98,11 @@ void Assembly::enclose(Part part) {
     parts.push_back(std::move(part));
 }
 
+void Assembly::merge() {
+    parts.clear();
+    renumber(surface, parts, [](int) { return Triangle::kNoPart; });
+}
+
 void Assembly::place(Vec3 position, Quat rotation, Vec3 scale) {
     transform(surface, composeMatrix(position, rotation, scale));
     // A mirror turns a rotation's axis the other way round.

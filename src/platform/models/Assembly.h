@@ -24,6 +24,8 @@ struct Assembly {
     void add(const Assembly& other);
     /// Makes all that it holds belong to a new part.
     void enclose(Part part);
+    /// Forgets the parts and keeps their triangles.
+    void merge();
     /// The scale goes into the vertices; parts are never scaled.
     void place(Vec3 position, Quat rotation, Vec3 scale = Vec3(1.f));
     void addMirrorImage(Axis axis);

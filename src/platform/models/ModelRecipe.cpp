@@ -146,6 +146,7 @@ Assembly build(const Node& node, const Inherited& fromParent, const Assembly& ea
             addChild(assembly, child, inherited);
         }
     }
+    if (node.get("merge", false)) assembly.merge();
     if (node.tag == "Part") {
         assembly.enclose({.name = node.get("name"), .position = node.get("pivot", Vec3(0.f)), .rotation = fromEuler(node.get("axes", Vec3(0.f)))});
     }

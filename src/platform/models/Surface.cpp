@@ -33,6 +33,7 @@ Look Look::overlaid(const Node& node) const {
         look.material = std::ranges::find(node.attributes, "material", &Node::Attribute::name)->value;
     }
     if (node.has("color")) look.color = node.get<Color>("color");
+    if (node.has("uv")) look.uv = node.get<Vec2>("uv");
     constexpr std::array kNames{"gloss", "metal", "glow"};
     for (std::size_t index = 0; index < kNames.size(); ++index) {
         if (node.has(kNames[index])) look.glossMetalGlow[index] = node.get<float>(kNames[index]);
@@ -44,6 +45,7 @@ void Look::applyTo(Triangle& triangle) const {
     if (!material.empty()) triangle.material = material;
     for (Corner& corner : triangle.corners) {
         if (color) corner.color = color->rgba();
+        corner.uv = uv.value_or(corner.uv);
         for (int index = 0; index < 3; ++index) {
             corner.surface[index + 1] = glossMetalGlow[index].value_or(corner.surface[index + 1]);
         }

@@ -43,6 +43,7 @@ using Surface = std::vector<Triangle>;
 struct Look {
     std::string_view material;
     std::optional<Color> color;
+    std::optional<Vec2> uv;
     std::array<std::optional<float>, 3> glossMetalGlow;
 
     /// This look with the element's attributes laid over it.
