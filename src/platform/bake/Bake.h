@@ -1,5 +1,6 @@
 // Keeps what is slow to make from a recipe (a model, a texture, a sound) ready-made beside the program.
-// Nothing here or in a generator may need a Runtime: the build runs them in a tool of their own, on several threads.
+// Nothing here or in a generator may need a Runtime: the build runs them in a tool of their own, on several
+// threads.
 #pragma once
 
 #include <span>

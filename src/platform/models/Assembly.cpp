@@ -38,14 +38,16 @@ std::vector<MeshData> weldMeshes(const Surface& surface) {
     std::vector<MeshData> meshes;
     std::vector<std::unordered_map<VertexKey, std::uint32_t, KeyHash>> numbers;
     for (const Triangle& triangle : surface) {
-        const std::size_t index = std::ranges::find(meshes, triangle.material, &MeshData::material) - meshes.begin();
+        const std::size_t index =
+            std::ranges::find(meshes, triangle.material, &MeshData::material) - meshes.begin();
         if (index == meshes.size()) {
             meshes.push_back({std::string(triangle.material)});
             numbers.emplace_back();
         }
         MeshData& mesh = meshes[index];
         for (const Corner& corner : triangle.corners) {
-            const Vertex vertex{corner.position, directionOf(corner.normal), corner.uv, toBytes(corner.color), toBytes(corner.surface)};
+            const Vertex vertex{corner.position, directionOf(corner.normal), corner.uv, toBytes(corner.color),
+                                toBytes(corner.surface)};
             const auto [entry, isNew] = numbers[index].try_emplace(keyOf(vertex), mesh.vertices.size());
             if (isNew) mesh.vertices.push_back(vertex);
             mesh.indices.push_back(entry->second);
@@ -56,7 +58,8 @@ std::vector<MeshData> weldMeshes(const Surface& surface) {
 
 ModelPart weldPart(const Assembly& assembly, int number, const Assembly::Part& frame) {
     Surface own;
-    std::ranges::copy_if(assembly.surface, std::back_inserter(own), [&](const Triangle& triangle) { return triangle.part == number; });
+    std::ranges::copy_if(assembly.surface, std::back_inserter(own),
+                         [&](const Triangle& triangle) { return triangle.part == number; });
     transform(own, glm::inverse(composeMatrix(frame.position, frame.rotation, Vec3(1.f))));
 
     ModelPart welded{.name = frame.name, .meshes = weldMeshes(own)};

@@ -23,12 +23,15 @@ void deform(Surface& surface, Move move) {
     constexpr float kProbe = 0.005f;
     forEachCorner(surface, [&](Corner& corner) {
         const Vec3 moved = move(corner.position);
-        const auto stretch = [&](Vec3 axis) { return (move(corner.position + axis * kProbe) - moved) / kProbe; };
+        const auto stretch = [&](Vec3 axis) {
+            return (move(corner.position + axis * kProbe) - moved) / kProbe;
+        };
         const Vec3 x = stretch(kRight);
         const Vec3 y = stretch(kUp);
         const Vec3 z = stretch(kForward);
         const Vec3 normal = corner.normal;
-        corner.normal = directionOf(glm::cross(y, z) * normal.x + glm::cross(z, x) * normal.y + glm::cross(x, y) * normal.z, normal);
+        corner.normal = directionOf(
+            glm::cross(y, z) * normal.x + glm::cross(z, x) * normal.y + glm::cross(x, y) * normal.z, normal);
         corner.position = moved;
     });
 }
@@ -37,7 +40,9 @@ void taper(const Node& node, Surface& surface, float /*detail*/) {
     const Axis axis = node.get("along", Axis::y);
     const auto range = node.get<Vec2>("range");
     const auto to = node.get<Vec3>("to");
-    deform(surface, [&](Vec3 point) { return point * lerp(Vec3(1.f), to, inverseLerp(range.x, range.y, depthOf(axis, point))); });
+    deform(surface, [&](Vec3 point) {
+        return point * lerp(Vec3(1.f), to, inverseLerp(range.x, range.y, depthOf(axis, point)));
+    });
 }
 
 void bend(const Node& node, Surface& surface, float /*detail*/) {
@@ -72,7 +77,8 @@ void gradient(const Node& node, Surface& surface, float /*detail*/) {
     const bool radial = node.read("center", center);
     const bool multiply = node.get("multiply", false);
     forEachCorner(surface, [&](Corner& corner) {
-        const float measure = radial ? glm::distance(corner.position, center) : depthOf(axis, corner.position);
+        const float measure =
+            radial ? glm::distance(corner.position, center) : depthOf(axis, corner.position);
         const float place = inverseLerp(range.x, range.y, measure) * static_cast<float>(colors.size() - 1);
         const std::size_t index = std::min(static_cast<std::size_t>(place), colors.size() - 2);
         const Vec4 color = lerp(colors[index], colors[index + 1], place - static_cast<float>(index)).rgba();
@@ -103,7 +109,9 @@ void mapTexture(const Node& node, Surface& surface, float /*detail*/) {
     }
     for (Triangle& triangle : surface) {
         const Vec3 facing = glm::abs(triangle.areaNormal());
-        const Axis faced = facing.x > std::max(facing.y, facing.z) ? Axis::x : facing.y > facing.z ? Axis::y : Axis::z;
+        const Axis faced = facing.x > std::max(facing.y, facing.z) ? Axis::x
+                           : facing.y > facing.z                   ? Axis::y
+                                                                   : Axis::z;
         const Axis axis = from == Projection::box ? faced : static_cast<Axis>(from);
         for (Corner& corner : triangle.corners) {
             // Pictures start at their top.
@@ -120,7 +128,8 @@ std::vector<Vec3> hemisphere(int count) {
     for (int index = 0; index < count; ++index) {
         const float spread = (static_cast<float>(index) + 0.5f) / static_cast<float>(count) * 0.9f;
         const float angle = kGoldenAngle * static_cast<float>(index);
-        directions.emplace_back(Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(spread), std::sqrt(1.f - spread));
+        directions.emplace_back(Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(spread),
+                                std::sqrt(1.f - spread));
     }
     return directions;
 }
@@ -141,7 +150,8 @@ void occlusion(const Node& node, Surface& surface, float /*detail*/) {
         float cover = 0.f;
         for (const Vec3 local : directions) {
             const Vec3 direction = side * local.x + up * local.y + normal * local.z;
-            const float toGround = direction.y < 0.f ? std::clamp((ground - origin.y) / direction.y, 0.f, reach) : reach;
+            const float toGround =
+                direction.y < 0.f ? std::clamp((ground - origin.y) / direction.y, 0.f, reach) : reach;
             const auto hit = caster.cast(origin, direction, toGround);
             const float nearness = (hit ? hit->distance : toGround) / reach;
             cover += (1.f - nearness * nearness) * (hit && hit->fromBehind ? kBuriedCover : 1.f);
@@ -154,15 +164,17 @@ void occlusion(const Node& node, Surface& surface, float /*detail*/) {
         const Vec3 normal = directionOf(corner.normal);
         const glm::ivec3 place(glm::round(corner.position * (200.f / reach)));
         const glm::ivec3 facing(glm::round(normal * 8.f));
-        const auto [entry, isNew] = known.try_emplace({place.x, place.y, place.z, facing.x, facing.y, facing.z});
+        const auto [entry, isNew] =
+            known.try_emplace({place.x, place.y, place.z, facing.x, facing.y, facing.z});
         if (isNew) entry->second = opennessAt(corner.position, normal);
         corner.surface.x *= entry->second;
     });
 }
 
 constexpr std::pair<std::string_view, void (*)(const Node&, Surface&, float)> kChanges[] = {
-    {"paint", paintRegion}, {"cut", cutRegion},     {"slice", sliceSurface}, {"taper", taper},    {"bend", bend},
-    {"roughen", roughen},   {"gradient", gradient}, {"mottle", mottle},      {"map", mapTexture}, {"occlusion", occlusion},
+    {"paint", paintRegion}, {"cut", cutRegion},       {"slice", sliceSurface}, {"taper", taper},
+    {"bend", bend},         {"roughen", roughen},     {"gradient", gradient},  {"mottle", mottle},
+    {"map", mapTexture},    {"occlusion", occlusion},
 };
 
 }  // namespace
@@ -173,7 +185,8 @@ void applyChange(const Node& node, Surface& surface, float detail) {
 
     Surface others;
     if (std::string only; node.read("only", only)) {
-        const auto rest = std::ranges::stable_partition(surface, [&](const Triangle& triangle) { return triangle.material == only; });
+        const auto rest = std::ranges::stable_partition(
+            surface, [&](const Triangle& triangle) { return triangle.material == only; });
         others.assign(rest.begin(), rest.end());
         surface.erase(rest.begin(), rest.end());
     }

@@ -22,7 +22,8 @@ struct Reader {
     std::string_view bytes;
 
     void require(std::size_t size) const {
-        if (size > bytes.size()) throw LoadError("a baked model is damaged; delete the folder generated/baked");
+        if (size > bytes.size())
+            throw LoadError("a baked model is damaged; delete the folder generated/baked");
     }
     void raw(void* data, std::size_t size) {
         require(size);

@@ -25,7 +25,8 @@ struct Inherited {
     Sides sides = Sides::outer;
 
     Inherited overlaid(const Node& node) const {
-        return {look.overlaid(node), node.get("crease", crease), detail * node.get("detail", 1.f), node.get("sides", sides)};
+        return {look.overlaid(node), node.get("crease", crease), detail * node.get("detail", 1.f),
+                node.get("sides", sides)};
     }
 };
 
@@ -82,7 +83,9 @@ Assembly scatter(const Node& node, const Inherited& inherited, const Surface& fl
     const auto colors = node.get("colors", std::vector<Color>());
     const bool pick = node.get("pick", false) && !node.children.empty();
     const RayCaster caster(node.get("drop", false) ? floor : Surface());
-    const Mat4 intoParent = composeMatrix(node.get("position", Vec3(0.f)), fromEuler(node.get("rotation", Vec3(0.f))), node.get("scale", Vec3(1.f)));
+    const Mat4 intoParent =
+        composeMatrix(node.get("position", Vec3(0.f)), fromEuler(node.get("rotation", Vec3(0.f))),
+                      node.get("scale", Vec3(1.f)));
 
     Assembly all;
     std::map<std::pair<const Node*, const Color*>, Assembly> made;
@@ -104,7 +107,8 @@ Assembly scatter(const Node& node, const Inherited& inherited, const Surface& fl
             }
         }
         Vec3 position = spacing * static_cast<float>(index) + randomWithin(random, area * 0.5f);
-        if (const auto hit = caster.cast(transformPoint(intoParent, position) + kUp * kDropHeight, -kUp, 2.f * kDropHeight)) {
+        if (const auto hit = caster.cast(transformPoint(intoParent, position) + kUp * kDropHeight, -kUp,
+                                         2.f * kDropHeight)) {
             position.y += kDropHeight - hit->distance;
         }
         const Quat rotation = fromEuler(randomWithin(random, spin));
@@ -115,7 +119,8 @@ Assembly scatter(const Node& node, const Inherited& inherited, const Surface& fl
 }
 
 void arrange(const Node& node, Assembly& assembly) {
-    assembly.place(node.get("position", Vec3(0.f)), fromEuler(node.get("rotation", Vec3(0.f))), node.get("scale", Vec3(1.f)));
+    assembly.place(node.get("position", Vec3(0.f)), fromEuler(node.get("rotation", Vec3(0.f))),
+                   node.get("scale", Vec3(1.f)));
     const Vec3 step = node.get("step", Vec3(0.f));
     const Vec3 turn = node.get("turn", Vec3(0.f));
     if (const int copies = node.get("copies", 1); copies > 1) {
@@ -148,7 +153,9 @@ Assembly build(const Node& node, const Inherited& fromParent, const Assembly& ea
     }
     if (node.get("merge", false)) assembly.merge();
     if (node.tag == "Part") {
-        assembly.enclose({.name = node.get("name"), .position = node.get("pivot", Vec3(0.f)), .rotation = fromEuler(node.get("axes", Vec3(0.f)))});
+        assembly.enclose({.name = node.get("name"),
+                          .position = node.get("pivot", Vec3(0.f)),
+                          .rotation = fromEuler(node.get("axes", Vec3(0.f)))});
     }
     arrange(node, assembly);
     return assembly;

@@ -32,7 +32,8 @@ Outline readCircle(const Node& node, float detail) {
     Outline outline;
     for (int segment = 0; segment < segments; ++segment) {
         const float angle = 2.f * kPi * static_cast<float>(segment) / static_cast<float>(segments);
-        outline.emplace_back(numbers[0] + numbers[2] * std::sin(angle), numbers[1] + numbers.back() * std::cos(angle));
+        outline.emplace_back(numbers[0] + numbers[2] * std::sin(angle),
+                             numbers[1] + numbers.back() * std::cos(angle));
     }
     return outline;
 }
@@ -62,7 +63,8 @@ Outline readOutline(const Node& node, float detail) {
     } else if (node.has("outline") || node.has("rect")) {
         for (const Knot& knot : shapeCurve(node, readCorners(node), detail, {.closed = true})) {
             const Vec2 point(knot[0], knot[1]);
-            if (outline.empty() || (point != outline.back() && point != outline.front())) outline.push_back(point);
+            if (outline.empty() || (point != outline.back() && point != outline.front()))
+                outline.push_back(point);
         }
         if (outline.size() < 3) node.fail("an outline needs three points or more");
     }

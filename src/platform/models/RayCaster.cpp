@@ -9,15 +9,19 @@ constexpr int kFacesPerLeaf = 4;
 
 RayCaster::RayCaster(const Surface& surface) {
     for (const Triangle& triangle : surface) {
-        if (std::ranges::any_of(triangle.corners, [](const Corner& corner) { return corner.color.a < 1.f; })) continue;
+        if (std::ranges::any_of(triangle.corners, [](const Corner& corner) { return corner.color.a < 1.f; }))
+            continue;
         const Vec3 corner = triangle.corners[0].position;
-        faces_.push_back({corner, triangle.corners[1].position - corner, triangle.corners[2].position - corner});
+        faces_.push_back(
+            {corner, triangle.corners[1].position - corner, triangle.corners[2].position - corner});
     }
     if (!faces_.empty()) addBranch(0, static_cast<int>(faces_.size()));
 }
 
 void RayCaster::addBranch(int firstFace, int faceCount) {
-    const auto middleOf = [](const Face& face) { return face.corner + (face.firstEdge + face.secondEdge) * (1.f / 3.f); };
+    const auto middleOf = [](const Face& face) {
+        return face.corner + (face.firstEdge + face.secondEdge) * (1.f / 3.f);
+    };
     const auto first = faces_.begin() + firstFace;
     const auto end = first + faceCount;
     Bounds bounds;
@@ -34,7 +38,8 @@ void RayCaster::addBranch(int firstFace, int faceCount) {
         const Vec3 size = middles.size();
         const int axis = size.x > std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
         const int half = faceCount / 2;
-        std::ranges::nth_element(first, first + half, end, {}, [&](const Face& face) { return middleOf(face)[axis]; });
+        std::ranges::nth_element(first, first + half, end, {},
+                                 [&](const Face& face) { return middleOf(face)[axis]; });
         branches_[index].faceCount = 0;
         addBranch(firstFace, half);
         addBranch(firstFace + half, faceCount - half);

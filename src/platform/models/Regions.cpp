@@ -30,8 +30,10 @@ Halves split(const Polygon& polygon, const Plane& plane) {
         const float distance = plane.distanceTo(corner);
         return std::abs(distance) < kOnPlane ? 0.f : distance;
     };
-    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return sideOf(corner) >= 0.f; })) return {polygon, {}};
-    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return sideOf(corner) <= 0.f; })) return {{}, polygon};
+    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return sideOf(corner) >= 0.f; }))
+        return {polygon, {}};
+    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return sideOf(corner) <= 0.f; }))
+        return {{}, polygon};
 
     Halves halves;
     for (std::size_t index = 0; index < polygon.size(); ++index) {
@@ -43,7 +45,8 @@ Halves split(const Polygon& polygon, const Plane& plane) {
         if (here <= 0.f) halves.outside.push_back(from);
         if (here * there < 0.f) {
             // Always from the inner end, so that the neighbouring triangle gets the very same point.
-            const Corner crossing = here > 0.f ? between(from, to, here / (here - there)) : between(to, from, there / (there - here));
+            const Corner crossing = here > 0.f ? between(from, to, here / (here - there))
+                                               : between(to, from, there / (there - here));
             halves.inside.push_back(crossing);
             halves.outside.push_back(crossing);
         }
@@ -59,7 +62,8 @@ void addPolygon(Surface& surface, const Polygon& polygon, Triangle like) {
 }
 
 bool edgeLiesOn(const Plane& plane, const Corner& from, const Corner& to) {
-    return std::abs(plane.distanceTo(from)) < 2.f * kOnPlane && std::abs(plane.distanceTo(to)) < 2.f * kOnPlane;
+    return std::abs(plane.distanceTo(from)) < 2.f * kOnPlane &&
+           std::abs(plane.distanceTo(to)) < 2.f * kOnPlane;
 }
 
 bool borders(const Plane& plane, const Polygon& polygon) {
@@ -75,7 +79,9 @@ void takeCell(Surface& surface, const Cell& cell, Surface& taken) {
     rest.reserve(surface.size());
     for (const Triangle& triangle : surface) {
         const bool apart = std::ranges::any_of(cell, [&](const Plane& plane) {
-            return std::ranges::all_of(triangle.corners, [&](const Corner& corner) { return plane.distanceTo(corner) <= -kOnPlane; });
+            return std::ranges::all_of(triangle.corners, [&](const Corner& corner) {
+                return plane.distanceTo(corner) <= -kOnPlane;
+            });
         });
         Polygon common;
         if (!apart) common.assign(triangle.corners.begin(), triangle.corners.end());
@@ -152,7 +158,8 @@ void addWalls(Surface& surface, const Surface& inside, const Cell& border, float
         for (int index = 0; index < 3; ++index) {
             const Corner& from = triangle.corners[index];
             const Corner& to = triangle.corners[(index + 1) % 3];
-            const auto plane = std::ranges::find_if(border, [&](const Plane& candidate) { return edgeLiesOn(candidate, from, to); });
+            const auto plane = std::ranges::find_if(
+                border, [&](const Plane& candidate) { return edgeLiesOn(candidate, from, to); });
             if (plane == border.end()) continue;
             Polygon wall{from, to, lifted(to, height), lifted(from, height)};
             for (Corner& corner : wall) {
@@ -203,7 +210,8 @@ void sliceSurface(const Node& node, Surface& surface, float /*detail*/) {
         const float length = depthOf(axis, bounds.size());
         const int pieces = roundToInt(length / every);
         for (int piece = 1; piece < pieces; ++piece) {
-            places.push_back(depthOf(axis, bounds.min) + length * static_cast<float>(piece) / static_cast<float>(pieces));
+            places.push_back(depthOf(axis, bounds.min) +
+                             length * static_cast<float>(piece) / static_cast<float>(pieces));
         }
     }
     std::ranges::sort(places);

@@ -84,7 +84,8 @@ Rows revolved(const std::vector<Vec2>& profile, Axis axis, int segments, Vec2 ar
     for (const Vec2 point : profile) {
         Ring& ring = rows.emplace_back();
         for (int segment = 0; segment <= segments; ++segment) {
-            const float angle = lerp(arc.x, arc.y, share(whole ? segment % segments : segment, segments)) * kDegToRad;
+            const float angle =
+                lerp(arc.x, arc.y, share(whole ? segment % segments : segment, segments)) * kDegToRad;
             ring.push_back(inSpace(axis, Vec2(std::sin(angle), std::cos(angle)) * point.x, point.y));
         }
     }
@@ -101,7 +102,8 @@ void addFlat(Surface& surface, Outline outline, Axis axis, float depth, float fa
         Triangle triangle;
         for (int index = 0; index < 3; ++index) {
             const Vec2 within = (points[index] - Vec2(bounds.min)) / Vec2(bounds.size());
-            triangle.corners[index] = {.position = inSpace(axis, points[index], depth), .uv = {within.x, 1.f - within.y}};
+            triangle.corners[index] = {.position = inSpace(axis, points[index], depth),
+                                       .uv = {within.x, 1.f - within.y}};
         }
         if (depthOf(axis, triangle.areaNormal()) * facing < 0.f) triangle.turnOver();
         addTriangle(surface, triangle);
@@ -174,10 +176,14 @@ Surface cylinder(const Node& node, float detail) {
     const auto range = node.get<Vec2>("range");
     const float bevel = node.get("bevel", 0.f);
     const float inwards = std::copysign(bevel, range.y - range.x);
-    const std::vector<Vec2> profile{{0.f, range.x},           {radius - bevel, range.x},
-                                    {radius, range.x + inwards}, {top, range.y - inwards},
-                                    {std::max(top - bevel, 0.f), range.y}, {0.f, range.y}};
-    return solidOf(revolved(profile, node.get("along", Axis::y), detailed(node.get("segments", 12), detail, 5)));
+    const std::vector<Vec2> profile{{0.f, range.x},
+                                    {radius - bevel, range.x},
+                                    {radius, range.x + inwards},
+                                    {top, range.y - inwards},
+                                    {std::max(top - bevel, 0.f), range.y},
+                                    {0.f, range.y}};
+    return solidOf(
+        revolved(profile, node.get("along", Axis::y), detailed(node.get("segments", 12), detail, 5)));
 }
 
 Surface lathe(const Node& node, float detail) {
@@ -187,7 +193,8 @@ Surface lathe(const Node& node, float detail) {
         profile.emplace_back(knot[0], knot[1]);
     }
     if (closed) profile.push_back(profile.front());
-    return solidOf(revolved(profile, node.get("along", Axis::y), detailed(node.get("segments", 16), detail, 5),
+    return solidOf(revolved(profile, node.get("along", Axis::y),
+                            detailed(node.get("segments", 16), detail, 5),
                             node.get("arc", Vec2(0.f, 360.f))));
 }
 
@@ -219,7 +226,8 @@ Surface tube(const Node& node, float detail) {
     // A swept outline is taken at its own size; the tube's `smooth` and `round` shape it too.
     Outline section = readOutline(node, detail);
     const float radius = section.empty() ? node.get("radius", 0.01f) : 1.f;
-    if (section.empty()) section = superellipse(detailed(node.get("segments", 8), detail, 4), node.get("square", 2.f));
+    if (section.empty())
+        section = superellipse(detailed(node.get("segments", 8), detail, 4), node.get("square", 2.f));
     const float aspect = node.get("aspect", 1.f);
     const bool closed = node.get("closed", false);
     const Knots path = shapeCurve(node, readKnots(node, "path", 3, {radius}), detail, {3, closed});
@@ -251,7 +259,8 @@ Surface tube(const Node& node, float detail) {
         rows.push_back(rows.front());
     } else if (ends != TubeEnds::open) {
         const float bulge = ends == TubeEnds::round ? std::min(aspect, 1.f) : 0.f;
-        closeEnds(rows, -directionAt(0) * path.front()[3] * bulge, directionAt(count - 1) * path.back()[3] * bulge, detail);
+        closeEnds(rows, -directionAt(0) * path.front()[3] * bulge,
+                  directionAt(count - 1) * path.back()[3] * bulge, detail);
     }
     return solidOf(rows);
 }
@@ -260,10 +269,12 @@ Surface tube(const Node& node, float detail) {
 Outline readProfile(const Node& node, float detail) {
     Knots knots = readKnots(node, "profile", 2);
     for (std::size_t index = knots.size(); index-- > 0;) {
-        if (knots[index][0] > 0.f) knots.push_back({{-knots[index][0], knots[index][1]}, knots[index].corner});
+        if (knots[index][0] > 0.f)
+            knots.push_back({{-knots[index][0], knots[index][1]}, knots[index].corner});
     }
     Outline outline;
-    for (const Knot& knot : smoothCurve(knots, detailed(node.get("profileSmooth", 2), detail), {.closed = true})) {
+    for (const Knot& knot :
+         smoothCurve(knots, detailed(node.get("profileSmooth", 2), detail), {.closed = true})) {
         outline.emplace_back(knot[0], knot[1] * 2.f - 1.f);
     }
     return outline;
@@ -274,16 +285,20 @@ Surface loft(const Node& node, float detail) {
     const Axis axis = node.get("along", Axis::z);
     const int segments = 4 * detailed(node.get("segments", 16) / 4, detail, 2);
     const Outline profile = node.has("profile") ? readProfile(node, detail) : Outline();
-    const Knots written = readKnots(node, "sections", 4, {node.get("square", 2.5f), node.get("taper", 1.f), 0.f});
+    const Knots written =
+        readKnots(node, "sections", 4, {node.get("square", 2.5f), node.get("taper", 1.f), 0.f});
 
     Rows rows;
     for (const Knot& section : shapeCurve(node, written, detail, {.lengths = 4}, 3)) {
-        rows.push_back(ringOf(profile.empty() ? superellipse(segments, section[Square]) : profile, [&](Vec2 point) {
-            const float height = point.y * 0.5f + 0.5f;
-            const float narrowing = lerp(1.f, section[Taper], height) / std::max(section[Taper], 1.f);
-            return inSpace(axis, {section[Shift] + point.x * section[Width] * 0.5f * narrowing,
-                                  lerp(section[Low], section[High], height)}, section[At]);
-        }));
+        rows.push_back(
+            ringOf(profile.empty() ? superellipse(segments, section[Square]) : profile, [&](Vec2 point) {
+                const float height = point.y * 0.5f + 0.5f;
+                const float narrowing = lerp(1.f, section[Taper], height) / std::max(section[Taper], 1.f);
+                return inSpace(axis,
+                               {section[Shift] + point.x * section[Width] * 0.5f * narrowing,
+                                lerp(section[Low], section[High], height)},
+                               section[At]);
+            }));
     }
     const Vec3 onwards = inSpace(axis, Vec2(0.f), written.back()[At] > written.front()[At] ? 1.f : -1.f);
     const Vec2 dome = node.get("dome", Vec2(0.f));
@@ -309,7 +324,8 @@ Surface skin(const Node& node, float detail) {
         for (std::size_t index = 0; index < creases.size(); ++index) {
             const Knot& knot = written[row][index];
             knots.push_back({knot.values, creases[index]});
-            if (symmetric && index > 0) knots.insert(knots.begin(), {{-knot[0], knot[1], knot[2]}, creases[index]});
+            if (symmetric && index > 0)
+                knots.insert(knots.begin(), {{-knot[0], knot[1], knot[2]}, creases[index]});
         }
         knots = smoothCurve(knots, detailed(node.get("smooth", 3), detail), {.lengths = 3});
         columns.resize(knots.size());
@@ -321,7 +337,8 @@ Surface skin(const Node& node, float detail) {
     Rows rows;
     for (const Knots& column : columns) {
         Ring& row = rows.emplace_back();
-        for (const Knot& knot : smoothCurve(column, detailed(node.get("across", 3), detail), {.lengths = 3})) {
+        for (const Knot& knot :
+             smoothCurve(column, detailed(node.get("across", 3), detail), {.lengths = 3})) {
             row.emplace_back(knot[0], knot[1], knot[2]);
         }
     }
@@ -352,7 +369,8 @@ Surface ground(const Node& node, float detail) {
     for (int row = 0; row <= count; ++row) {
         for (const Knot& column : columns) {
             const Vec3 place(column[0] / wavelength, 0.f, share(row, count) * static_cast<float>(waves));
-            rows[row].emplace_back(column[0], column[1] + column[2] * height * fractalNoise(place, seed, 3, period),
+            rows[row].emplace_back(column[0],
+                                   column[1] + column[2] * height * fractalNoise(place, seed, 3, period),
                                    (share(row, count) - 0.5f) * size.y);
         }
     }
@@ -362,8 +380,9 @@ Surface ground(const Node& node, float detail) {
 }
 
 constexpr std::pair<std::string_view, ShapeMaker> kShapes[] = {
-    {"Box", box},     {"Ellipsoid", ellipsoid}, {"Cylinder", cylinder}, {"Lathe", lathe}, {"Extrude", extrusion},
-    {"Panel", panel}, {"Tube", tube},           {"Loft", loft},         {"Skin", skin},   {"Ground", ground},
+    {"Box", box},           {"Ellipsoid", ellipsoid}, {"Cylinder", cylinder}, {"Lathe", lathe},
+    {"Extrude", extrusion}, {"Panel", panel},         {"Tube", tube},         {"Loft", loft},
+    {"Skin", skin},         {"Ground", ground},
 };
 
 }  // namespace

@@ -65,7 +65,8 @@ Knots readKnots(const Node& node, std::string_view attribute, std::size_t needed
         const bool corner = point.ends_with('!');
         if (corner) point.remove_suffix(1);
         std::vector<float> numbers;
-        if (!parseValue(point, numbers) || numbers.size() < needed || numbers.size() > needed + defaults.size()) {
+        if (!parseValue(point, numbers) || numbers.size() < needed ||
+            numbers.size() > needed + defaults.size()) {
             node.fail(fmt::format("'{}' in {} is not a point of {} numbers", point, attribute, needed));
         }
         numbers.insert(numbers.end(), defaults.begin() + std::ssize(numbers) - needed, defaults.end());
@@ -109,12 +110,17 @@ Knots smoothCurve(const Knots& knots, int steps, CurveForm form) {
 }
 
 Knots shapeCurve(const Node& node, const Knots& knots, float detail, CurveForm form, int defaultSmooth) {
-    if (node.has("round")) return roundCorners(knots, node.get<float>("round"), detailed(kCornerSteps, detail), form);
-    return smoothCurve(knots, detailed(node.get("smooth", defaultSmooth), node.has("smooth") || defaultSmooth > 1 ? detail : 1.f), form);
+    if (node.has("round"))
+        return roundCorners(knots, node.get<float>("round"), detailed(kCornerSteps, detail), form);
+    return smoothCurve(
+        knots,
+        detailed(node.get("smooth", defaultSmooth), node.has("smooth") || defaultSmooth > 1 ? detail : 1.f),
+        form);
 }
 
 int detailed(int segments, float detail, int least) {
-    return std::max(roundToInt(static_cast<float>(segments) * detail), std::min(least, std::max(segments, 1)));
+    return std::max(roundToInt(static_cast<float>(segments) * detail),
+                    std::min(least, std::max(segments, 1)));
 }
 
 }  // namespace brakmoor

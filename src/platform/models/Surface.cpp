@@ -54,10 +54,11 @@ void Look::applyTo(Triangle& triangle) const {
 
 void addTriangle(Surface& surface, const Triangle& triangle) {
     const auto& [first, second, third] = triangle.corners;
-    const float shortestEdge =
-        std::min({glm::distance(first.position, second.position), glm::distance(second.position, third.position),
-                  glm::distance(third.position, first.position)});
-    if (shortestEdge > kWeldDistance && glm::length(triangle.areaNormal()) > kLeastArea) surface.push_back(triangle);
+    const float shortestEdge = std::min({glm::distance(first.position, second.position),
+                                         glm::distance(second.position, third.position),
+                                         glm::distance(third.position, first.position)});
+    if (shortestEdge > kWeldDistance && glm::length(triangle.areaNormal()) > kLeastArea)
+        surface.push_back(triangle);
 }
 
 void addGrid(Surface& surface, const std::vector<std::vector<Vec3>>& rows) {
@@ -67,9 +68,11 @@ void addGrid(Surface& surface, const std::vector<std::vector<Vec3>>& rows) {
     };
     for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
         for (std::size_t column = 0; column + 1 < rows[row].size(); ++column) {
-            std::array quad{at(row, column), at(row + 1, column), at(row + 1, column + 1), at(row, column + 1)};
+            std::array quad{at(row, column), at(row + 1, column), at(row + 1, column + 1),
+                            at(row, column + 1)};
             // Folding along the shorter diagonal keeps symmetric shapes symmetric.
-            if (glm::distance(quad[0].position, quad[2].position) > glm::distance(quad[1].position, quad[3].position)) {
+            if (glm::distance(quad[0].position, quad[2].position) >
+                glm::distance(quad[1].position, quad[3].position)) {
                 std::ranges::rotate(quad, quad.begin() + 1);
             }
             addTriangle(surface, {{quad[0], quad[1], quad[2]}});
@@ -100,23 +103,28 @@ void smoothNormals(Surface& surface, float creaseAngle) {
         const float area = std::max(glm::length(areaNormal), kLeastArea);
         for (int index = 0; index < 3; ++index) {
             const Vec3 position = triangle.corners[index].position;
-            const float cosine = glm::dot(glm::normalize(triangle.corners[(index + 1) % 3].position - position),
-                                          glm::normalize(triangle.corners[(index + 2) % 3].position - position));
+            const float cosine =
+                glm::dot(glm::normalize(triangle.corners[(index + 1) % 3].position - position),
+                         glm::normalize(triangle.corners[(index + 2) % 3].position - position));
             const Vec3 cell = glm::round(position / kWeldDistance);
-            // By area, so that a flat face stays flat beside its bevel; by angle, so that diagonals do not count.
+            // By area, so that a flat face stays flat beside its bevel; by angle, so that diagonals do not
+            // count.
             const float weight = area * std::max(std::acos(std::clamp(cosine, -1.f, 1.f)), 1e-3f);
-            meetings.push_back({{cell.x, cell.y, cell.z}, &triangle.corners[index], areaNormal / area, weight});
+            meetings.push_back(
+                {{cell.x, cell.y, cell.z}, &triangle.corners[index], areaNormal / area, weight});
         }
     }
     std::ranges::stable_sort(meetings, {}, &Meeting::place);
 
     const float leastCosine = std::cos(creaseAngle * kDegToRad) - 1e-4f;
     for (auto first = meetings.begin(); first != meetings.end();) {
-        const auto end = std::find_if(first, meetings.end(), [&](const Meeting& other) { return other.place != first->place; });
+        const auto end = std::find_if(first, meetings.end(),
+                                      [&](const Meeting& other) { return other.place != first->place; });
         for (auto own = first; own != end; ++own) {
             Vec3 sum(0.f);
             for (auto other = first; other != end; ++other) {
-                if (glm::dot(own->faceNormal, other->faceNormal) >= leastCosine) sum += other->faceNormal * other->weight;
+                if (glm::dot(own->faceNormal, other->faceNormal) >= leastCosine)
+                    sum += other->faceNormal * other->weight;
             }
             own->corner->normal = sum == Vec3(0.f) ? kUp : glm::normalize(sum);
         }

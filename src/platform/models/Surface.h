@@ -32,7 +32,8 @@ struct Triangle {
 
     /// Outwards, twice as long as the area.
     Vec3 areaNormal() const {
-        return glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
+        return glm::cross(corners[1].position - corners[0].position,
+                          corners[2].position - corners[0].position);
     }
     void turnOver();
 };

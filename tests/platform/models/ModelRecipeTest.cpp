@@ -1,9 +1,8 @@
-#include "platform/models/ModelRecipe.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/Files.h"
+#include "platform/models/ModelRecipe.h"
 
 namespace brakmoor {
 namespace {
@@ -17,14 +16,17 @@ float sumOver(const MeshData& mesh, Measure measure) {
     float sum = 0.f;
     for (std::size_t index = 0; index < mesh.indices.size(); index += 3) {
         const auto at = [&](int corner) { return mesh.vertices[mesh.indices[index + corner]]; };
-        sum += measure(at(0), glm::cross(at(1).position - at(0).position, at(2).position - at(0).position) * 0.5f);
+        sum += measure(at(0),
+                       glm::cross(at(1).position - at(0).position, at(2).position - at(0).position) * 0.5f);
     }
     return sum;
 }
 
 /// Taken about a point far off, so that any hole or overturned triangle shows.
 float volumeOf(const MeshData& mesh) {
-    return sumOver(mesh, [](const Vertex& corner, Vec3 area) { return glm::dot(corner.position + Vec3(7, 11, 13), area) / 3.f; });
+    return sumOver(mesh, [](const Vertex& corner, Vec3 area) {
+        return glm::dot(corner.position + Vec3(7, 11, 13), area) / 3.f;
+    });
 }
 
 float areaOf(const MeshData& mesh) {
@@ -34,13 +36,16 @@ float areaOf(const MeshData& mesh) {
 class ModelRecipeTest : public testing::Test {
 protected:
     void write(const std::string& name, const std::string& elements) {
-        ASSERT_TRUE(writeFile(sources.path() / "models" / (name + ".xml"), "<Model>\n" + elements + "</Model>"));
+        ASSERT_TRUE(
+            writeFile(sources.path() / "models" / (name + ".xml"), "<Model>\n" + elements + "</Model>"));
     }
     ModelPart make(const std::string& elements) {
         write("test", elements);
         return loadModel(files, "test");
     }
-    BakeReport bake(std::uint64_t generator) { return bakeAll(files, {&kModelRecipes, 1}, generated.path(), generator); }
+    BakeReport bake(std::uint64_t generator) {
+        return bakeAll(files, {&kModelRecipes, 1}, generated.path(), generator);
+    }
 
     TemporaryFolder sources;
     TemporaryFolder generated;
@@ -69,7 +74,10 @@ TEST_F(ModelRecipeTest, SolidsAreClosedAndFaceOutwards) {
         const ModelPart model = make(recipe);
         ASSERT_EQ(model.meshes.size(), 1u) << recipe;
         EXPECT_NEAR(volumeOf(model.meshes[0]), volume, volume * 0.012f) << recipe;
-        EXPECT_EQ(sumOver(model.meshes[0], [](const Vertex& corner, Vec3 area) { return glm::dot(corner.normal, area) < 0.f; }), 0.f) << recipe;
+        EXPECT_EQ(sumOver(model.meshes[0], [](const Vertex& corner,
+                                              Vec3 area) { return glm::dot(corner.normal, area) < 0.f; }),
+                  0.f)
+            << recipe;
     }
 }
 
@@ -122,8 +130,9 @@ TEST_F(ModelRecipeTest, OcclusionDarkensOnlyWhatIsCovered) {
 }
 
 TEST_F(ModelRecipeTest, FaultsNameTheLine) {
-    for (const char* recipe : {"<Blob/>", R"(<Box size="1" colour="#ffffff"/>)", R"(<Tube path="0 0 0, 1 1"/>)",
-                               R"(<Place src="test"/>)", R"(<Place src="nothing"/>)", "<Panel/>"}) {
+    for (const char* recipe :
+         {"<Blob/>", R"(<Box size="1" colour="#ffffff"/>)", R"(<Tube path="0 0 0, 1 1"/>)",
+          R"(<Place src="test"/>)", R"(<Place src="nothing"/>)", "<Panel/>"}) {
         EXPECT_THAT([&] { make(recipe); }, ThrowsMessage<LoadError>(HasSubstr("test.xml:2"))) << recipe;
     }
 }
