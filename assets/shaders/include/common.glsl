@@ -2,6 +2,8 @@
 uniform mat4 _Model;
 uniform mat4 _ViewProjection;
 uniform vec3 _CameraPosition;
+uniform vec3 _CameraRight;
+uniform vec3 _CameraUp;
 uniform float _CameraFar;
 // Game time in seconds.
 uniform float _Time;

@@ -64,6 +64,14 @@ void RenderTarget::resolve() const {
     glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTarget::copyToWindow() const {
+    if (!framebuffer_) return;
+    const Size2 window = screen().size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size().x, size().y, 0, window.y, window.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap RenderTarget::read() const {
     Bitmap bitmap(size());
     if (framebuffer_) readPixels(framebuffer_, bitmap);

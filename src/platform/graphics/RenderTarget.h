@@ -23,6 +23,8 @@ public:
     void bind() const;
     /// Brings what was drawn with smooth edges into the texture.
     void resolve() const;
+    /// Fills the window with the texture.
+    void copyToWindow() const;
     /// Wholly transparent without graphics.
     Bitmap read() const;
 

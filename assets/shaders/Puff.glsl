@@ -1,0 +1,2 @@
+#include "Spark"
+#pragma blend alpha

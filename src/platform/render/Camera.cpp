@@ -1,0 +1,177 @@
+#include "platform/render/Camera.h"
+
+#include <utility>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/Process.h"
+#include "platform/graphics/Gl.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/Stage.h"
+#include "platform/scene/Bindings.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kLayerCount = 32;
+
+Size2 sizeOf(const RenderTarget* surface) {
+    return glm::max(surface ? surface->size() : screen().size, 1);
+}
+
+}  // namespace
+
+bool parseValue(std::string_view text, LayerMask& mask) {
+    const bool inverted = text.starts_with("all");
+    if (inverted) text.remove_prefix(std::min(text.size(), std::string_view("all but").size()));
+    std::vector<int> layers;
+    if (!parseValue(text, layers)) return false;
+    mask.bits = 0;
+    for (const int layer : layers) {
+        if (layer < 0 || layer >= kLayerCount) return false;
+        mask.bits |= 1u << layer;
+    }
+    if (inverted) mask.bits = ~mask.bits;
+    return true;
+}
+
+bool Ray::hits(const Bounds& box) const {
+    const Vec3 toMin = (box.min - origin) / direction;
+    const Vec3 toMax = (box.max - origin) / direction;
+    const Vec3 entry = glm::min(toMin, toMax);
+    const Vec3 exit = glm::max(toMin, toMax);
+    return !box.empty() && std::max({entry.x, entry.y, entry.z, 0.f}) <= std::min({exit.x, exit.y, exit.z});
+}
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    for (Camera* camera : stage().camerasInOrder()) {
+        if (camera->object().tag == "MainCamera") return camera;
+        if (!first && !camera->target) first = camera;
+    }
+    return first;
+}
+
+void Camera::bind(Bindings& scene) {
+    scene.value("fieldOfView", fieldOfView);
+    scene.value("nearClip", nearClip);
+    scene.value("farClip", farClip);
+    orthographic = scene.value("orthographicSize", orthographicSize);
+    scene.value("fixedAspect", fixedAspect);
+    scene.value("clear", clear);
+    scene.value("background", background);
+    scene.value("layers", layers);
+    scene.value("depth", depth);
+    scene.value("overInterface", overInterface);
+    scene.value("detailBias", detailBias);
+    if (Vec4 area; scene.value("viewport", area)) viewport = {{area.x, area.y}, {area.z, area.w}};
+    lighting = object().get<Lighting>();
+    if (scene.node().has("lighting")) scene.reference("lighting", lighting);
+}
+
+void Camera::onEnable() {
+    stage().cameras.push_back(this);
+}
+
+void Camera::onDisable() {
+    std::erase(stage().cameras, this);
+}
+
+float Camera::aspect() const {
+    const Vec2 size = Vec2(sizeOf(target.get())) * viewport.size;
+    return fixedAspect > 0.f ? fixedAspect : size.x / size.y;
+}
+
+Mat4 Camera::viewMatrix() const {
+    if (customView) return *customView;
+    return glm::inverse(composeMatrix(object().position(), object().rotation(), Vec3(1.f)));
+}
+
+Mat4 Camera::projectionMatrix() const {
+    if (customProjection) return *customProjection;
+    if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect(), nearClip, farClip);
+    const Vec2 half(orthographicSize * aspect(), orthographicSize);
+    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+}
+
+Vec3 Camera::worldToViewport(Vec3 point) const {
+    const Vec4 seen = viewMatrix() * Vec4(point, 1.f);
+    const Vec4 clip = projectionMatrix() * seen;
+    return {(clip.w == 0.f ? Vec2(0.f) : Vec2(clip) / clip.w) * 0.5f + 0.5f, seen.z};
+}
+
+Vec3 Camera::viewportToWorld(Vec3 point) const {
+    const Mat4 projection = projectionMatrix();
+    const Vec2 half = (orthographic ? 1.f : point.z) / Vec2(projection[0][0], projection[1][1]);
+    return transformPoint(glm::inverse(viewMatrix()), {(Vec2(point) * 2.f - 1.f) * half, point.z});
+}
+
+Ray Camera::viewportRay(Vec2 point) const {
+    const Vec3 origin = viewportToWorld({point, nearClip});
+    return {origin, directionOf(viewportToWorld({point, farClip}) - origin)};
+}
+
+bool Camera::paintsEveryPixel() const {
+    return clear == ClearMode::Color && viewport == Rect{Vec2(0.f), Vec2(1.f)};
+}
+
+void Camera::render() {
+    renderInto(target.get());
+    if (target) target->resolve();
+    bindWindow();
+}
+
+Bitmap Camera::capture(Size2 size, bool smoothEdges) {
+    const auto picture = std::make_shared<RenderTarget>(size, smoothEdges);
+    const RenderTargetPtr before = std::exchange(target, picture);
+    render();
+    target = before;
+    return picture->read();
+}
+
+void Camera::renderInto(const RenderTarget* surface) {
+    // A mirror that its own camera can see would otherwise never finish.
+    if (!screen().hasGraphics || rendering_) return;
+    rendering_ = true;
+    const Mat4 view = viewMatrix();
+    Mat4 viewProjection = projectionMatrix() * view;
+    const Mat4 eye = glm::inverse(view);
+    drawList_.gather(*this, viewProjection, eye[3]);
+    drawList_.announce(*this);
+
+    // Textures start at their top row, so they are drawn upside down.
+    if (surface) viewProjection = composeMatrix(Vec3(0.f), kNoRotation, {1.f, -1.f, 1.f}) * viewProjection;
+    Properties& globals = shaderGlobals();
+    globals.set("_ViewProjection", viewProjection);
+    globals.set("_CameraPosition", Vec3(eye[3]));
+    globals.set("_CameraRight", Vec3(eye[0]));
+    globals.set("_CameraUp", Vec3(eye[1]));
+    globals.set("_CameraFar", farClip);
+    globals.set("_Time", frameTime().sinceSceneLoad);
+    const LightingPass lit(lighting.get(), eye[3]);
+
+    prepareSurface(surface);
+    if (!target) stage().warmUp();
+    drawList_.draw(eye, (surface != nullptr) != invertCulling);
+    glDisable(GL_SCISSOR_TEST);
+    rendering_ = false;
+    rendered.raise();
+}
+
+void Camera::prepareSurface(const RenderTarget* surface) const {
+    surface ? surface->bind() : bindWindow();
+    const Vec2 pixels(sizeOf(surface));
+    const Size2 corner(Vec2(viewport.min.x, surface ? 1.f - viewport.max().y : viewport.min.y) * pixels);
+    const Size2 size(viewport.size * pixels);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    size == sizeOf(surface) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+    if (clear == ClearMode::Nothing) return;
+    glDepthMask(GL_TRUE);
+    const Vec3 ground = background.rgb() * (target ? background.a : 1.f);
+    glClearColor(ground.r, ground.g, ground.b, target ? background.a : 1.f);
+    glClear(GL_DEPTH_BUFFER_BIT | (clear == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,41 @@
+// What one camera sees, in the order that is cheapest and correct to draw.
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace brakmoor {
+
+class Camera;
+class Renderer;
+
+class DrawList {
+public:
+    /// Keeps the renderers on the camera's layers that are in its view and within their distances.
+    void gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye);
+    /// Tells each that it is about to be drawn. Other cameras may render meanwhile.
+    void announce(Camera& camera) const;
+    /// `eye` is the camera's place in the world; `mirrored` says that the picture is turned over.
+    void draw(const Mat4& eye, bool mirrored);
+
+private:
+    struct Seen {
+        Renderer* renderer;
+        float distance;
+    };
+    struct Call {
+        int queue;
+        float order;
+        int sequence;
+        Renderer* renderer;
+        int section;
+    };
+
+    void sortCalls();
+
+    std::vector<Seen> seen_;
+    std::vector<Call> calls_;
+};
+
+}  // namespace brakmoor

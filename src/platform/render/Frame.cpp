@@ -1,0 +1,85 @@
+#include "platform/render/Frame.h"
+
+#include "platform/Process.h"
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/RenderTarget.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Stage.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kSmoothEdgesQuality = 3;
+constexpr int kFullDetailLimit = 500;
+constexpr int kMediumDetailLimit = 250;
+
+/// Stands in for the window while edges are smoothed.
+struct SmoothScreen {
+    std::unique_ptr<RenderTarget> target;
+};
+
+const RenderTarget* smoothScreen() {
+    std::unique_ptr<RenderTarget>& target = state<SmoothScreen>().target;
+    if (graphicsSettings().qualityLevel < kSmoothEdgesQuality) {
+        target.reset();
+    } else if (!target || target->size() != screen().size) {
+        target = std::make_unique<RenderTarget>(screen().size, true);
+    }
+    return target.get();
+}
+
+void clearToBlack(const RenderTarget* target) {
+    target ? target->bind() : bindWindow();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void drawSceneCameras(const std::vector<Camera*>& cameras) {
+    const auto showsScene = [](const Camera* camera) { return !camera->target && !camera->overInterface; };
+    const auto first = std::ranges::find_if(cameras, showsScene);
+    if (first == cameras.end()) return clearToBlack(nullptr);
+
+    const RenderTarget* smooth = smoothScreen();
+    if (!(*first)->paintsEveryPixel()) clearToBlack(smooth);
+    for (Camera* camera : cameras) {
+        if (showsScene(camera)) camera->renderInto(smooth);
+    }
+    if (!smooth) return;
+    smooth->resolve();
+    smooth->copyToWindow();
+}
+
+}  // namespace
+
+int GraphicsSettings::shaderQuality() const {
+    if (shaderDetailLimit >= kFullDetailLimit) return qualityLevel;
+    return std::min(qualityLevel, shaderDetailLimit >= kMediumDetailLimit ? 1 : 0);
+}
+
+GraphicsSettings& graphicsSettings() {
+    return state<GraphicsSettings>();
+}
+
+void drawFrame() {
+    if (!screen().hasGraphics || screen().size.x <= 0 || screen().size.y <= 0) return;
+    stage().drawn = {};
+    const std::vector<Camera*>& cameras = stage().camerasInOrder();
+    for (Camera* camera : cameras) {
+        if (camera->target) camera->render();
+    }
+    drawSceneCameras(cameras);
+    bindWindow();
+    state<RenderEvents>().interfaceDue.raise();
+    for (Camera* camera : cameras) {
+        if (!camera->target && camera->overInterface) camera->render();
+    }
+}
+
+Bitmap captureScreen() {
+    drawFrame();
+    return readWindow();
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,34 @@
+// Drawing a whole frame: the cameras in their order, then the interface; and the settings that say how well.
+#pragma once
+
+#include "platform/base/Event.h"
+#include "platform/graphics/Bitmap.h"
+
+namespace brakmoor {
+
+struct GraphicsSettings {
+    /// 0..3; at 3 edges are smoothed.
+    int qualityLevel = 2;
+    /// Holds shaders to their cheaper forms: below 500 to those of quality 1, below 250 to those of 0.
+    int shaderDetailLimit = 500;
+    /// At 0 no spot light shines.
+    int pixelLightCount = 1;
+
+    /// What shaders see as QUALITY.
+    int shaderQuality() const;
+};
+
+GraphicsSettings& graphicsSettings();
+
+struct RenderEvents {
+    /// The window is bound and the scene is in it: the moment to draw what lies on top.
+    Event<> interfaceDue;
+};
+
+/// Draws into the window without presenting it. Does nothing without graphics.
+void drawFrame();
+
+/// Draws the frame as things stand now and returns it; black without graphics.
+Bitmap captureScreen();
+
+}  // namespace brakmoor

@@ -1,0 +1,45 @@
+// All that takes part in drawing right now. Components enter when they are enabled and leave when disabled.
+#pragma once
+
+#include <vector>
+
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
+
+namespace brakmoor {
+
+class Camera;
+class Lighting;
+class Renderer;
+class SpotLight;
+
+class Stage {
+public:
+    struct Tally {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    /// Sorted by depth; equal ones in the order they came.
+    const std::vector<Camera*>& camerasInOrder();
+
+    /// Notes a material that may be drawn later, so that its shader is compiled before it is first seen.
+    void expect(const Material& material);
+    /// Draws nothing visible with each expected material; drivers compile only on the first real draw call.
+    void warmUp();
+
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> renderers;
+    std::vector<Lighting*> lightings;
+    std::vector<SpotLight*> spotLights;
+    /// What the cameras drew since the last frame began.
+    Tally drawn;
+
+private:
+    std::vector<Material> expected_;
+    Mesh speck_;
+};
+
+Stage& stage();
+
+}  // namespace brakmoor

@@ -1,0 +1,162 @@
+#include "platform/base/Log.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/TextureRecipe.h"
+#include "platform/markup/Markup.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Frame.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Stage.h"
+#include "support/EngineTest.h"
+
+namespace brakmoor {
+namespace {
+
+MATCHER_P3(Shows, red, green, blue, "") {
+    *result_listener << "is " << +arg.r << " " << +arg.g << " " << +arg.b;
+    return std::abs(arg.r - red) <= 3 && std::abs(arg.g - green) <= 3 && std::abs(arg.b - blue) <= 3;
+}
+
+class RenderingTest : public EngineTest {
+protected:
+    void SetUp() override { useGraphics({64, 64}); }
+
+    /// The camera stands at the origin and sees from -1 to 1 at a distance of 1.
+    void show(const std::string& elements) {
+        loadSceneXml(R"(<Camera name="camera" fieldOfView="90" background="#0000ff"/>)" + elements);
+    }
+    static Pixel middle() { return captureScreen().at(32, 32); }
+};
+
+TEST_F(RenderingTest, RightAndUpAreTheSameInTheWindowInPicturesAndWithSmoothEdges) {
+    show(R"(<Quad material="unlit" color="#ff0000" position="0.5 0.5 1"/>)");
+    std::vector<Bitmap> pictures{captureScreen(), Camera::main()->capture({64, 64})};
+    graphicsSettings().qualityLevel = 3;
+    pictures.push_back(captureScreen());
+    for (const Bitmap& picture : pictures) {
+        EXPECT_THAT(picture.at(48, 16), Shows(255, 0, 0));
+        EXPECT_THAT(picture.at(16, 16), Shows(0, 0, 255));
+        EXPECT_THAT(picture.at(48, 48), Shows(0, 0, 255));
+    }
+}
+
+TEST_F(RenderingTest, BlendedThingsGoFarToNearAndHideBehindOpaqueOnes) {
+    show(R"(<Quad material="transparent" color="#ff000080" position="0 0 1"/>
+            <Quad material="transparent" color="#00ff0080" position="0 0 2"/>
+            <Quad material="unlit" color="#000000" position="0 0 3"/>
+            <Quad material="transparent" color="#ffffff" position="0 0 4"/>)");
+    EXPECT_THAT(middle(), Shows(128, 64, 0));
+}
+
+TEST_F(RenderingTest, BackFacesOtherLayersAndThingsOutOfViewAreLeftOut) {
+    show(R"(<Quad material="unlit" position="0 0 1" rotation="0 180 0"/>
+            <Quad name="layered" material="unlit" position="0 0 2" layer="4"/>
+            <Quad name="aside" material="unlit" position="9 0 1"/>
+            <Quad name="mirrored" material="unlit" color="#00ff00" position="0 0 3" scale="-1 1 1"/>)");
+    ASSERT_TRUE(parseValue("all but 4", Camera::main()->layers));
+    EXPECT_THAT(middle(), Shows(0, 255, 0));
+    EXPECT_TRUE(findObject("mirrored")->get<Quad>()->isVisible());
+    EXPECT_FALSE(findObject("aside")->get<Quad>()->isVisible());
+}
+
+TEST_F(RenderingTest, FogFollowsItsMode) {
+    show(R"(<Lighting sunColor="0 0 0" skyLight="0 0 0" groundLight="0 0 0" fogColor="#ffffff" fogStart="0"
+                      fogEnd="400" fogDensity="0.005"/>
+            <Quad material="lit" position="0 0 100" scale="10"/>)");
+    for (const auto& [mode, shade] : {std::pair(FogMode::Linear, 64), std::pair(FogMode::Exponential, 100),
+                                      std::pair(FogMode::ExponentialSquared, 56)}) {
+        sceneLighting().fog.mode = mode;
+        EXPECT_THAT(middle(), Shows(shade, shade, shade));
+    }
+}
+
+TEST_F(RenderingTest, ASpotLightShinesOnlyInsideItsCone) {
+    show(R"(<Lighting sunColor="0 0 0" skyLight="0 0 0" groundLight="0 0 0"/>
+            <SpotLight name="lamp"/>
+            <Quad material="lit" position="0 0 10"/>)");
+    EXPECT_GT(middle().r, 150);
+    findObject("lamp")->setEuler({0.f, 40.f, 0.f});
+    EXPECT_THAT(middle(), Shows(0, 0, 0));
+}
+
+TEST_F(RenderingTest, ACaptureIsClearWhereNothingIsAndAnotherCameraMayRenderInMidFrame) {
+    show(R"(<Camera name="other" disabled="Camera" position="50 0 0" background="#00000000"/>
+            <Quad material="unlit" color="#00ff00" position="50 0 2"/>
+            <Quad name="screen" material="unlit" position="0 0 1"/>)");
+    Camera& other = *findObject("other")->get<Camera>();
+    const Bitmap picture = other.capture({16, 16});
+    EXPECT_EQ(picture.at(0, 0).a, 0);
+    EXPECT_EQ(picture.at(8, 8), (Pixel{0, 255, 0, 255}));
+
+    other.target = std::make_shared<RenderTarget>(Size2(16));
+    Quad& monitor = *findObject("screen")->get<Quad>();
+    monitor.material().set("_MainTex", other.target->texture());
+    const Subscription feed = monitor.willBeDrawn.subscribe([&](Camera&) { other.render(); });
+    EXPECT_THAT(middle(), Shows(0, 255, 0));
+}
+
+TEST_F(RenderingTest, ModelsChangeDetailWithDistanceAndKeepTheirOwnMaterials) {
+    writeAsset("models/probe.xml", R"(<Model material="unlit">
+        <Part name="lod0"><Box size="4 4 1" color="#ff0000"/></Part>
+        <Part name="lod1"><Box size="4 4 1" color="#00ff00"/></Part></Model>)");
+    show(R"(<Model name="seen" src="probe" lod="10" position="0 0 9"/>
+            <Model name="other" src="probe" position="0 0 -20"/>)");
+    findObject("other")->get<Model>()->ownMaterial("unlit")->set("_Color", kBlack);
+    EXPECT_THAT(middle(), Shows(255, 0, 0));
+    findObject("seen")->setPosition({0.f, 0.f, 11.f});
+    EXPECT_THAT(middle(), Shows(0, 255, 0));
+    EXPECT_EQ(stage().drawn.drawCalls, 1);
+}
+
+TEST_F(RenderingTest, ViewportPointsLeadToTheWorldAndBack) {
+    loadSceneXml(R"(<Camera position="1 2 3" rotation="10 70 5"/>)");
+    Camera& camera = *Camera::main();
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 point = camera.viewportToWorld({0.2f, 0.9f, 30.f});
+        EXPECT_LT(glm::distance(camera.worldToViewport(point), Vec3(0.2f, 0.9f, 30.f)), 0.001f);
+        EXPECT_TRUE(camera.viewportRay({0.2f, 0.9f}).hits({point - 0.1f, point + 0.1f}));
+        EXPECT_FALSE(camera.viewportRay({0.5f, 0.5f}).hits({point - 0.1f, point + 0.1f}));
+    }
+}
+
+TEST_F(RenderingTest, ParticlesComeAtTheirRateAndDieOutAfterAStop) {
+    show(R"(<ParticleSystem name="sparks" material="puff" rate="30" burst="5" lifetime="2" size="1"
+                            colors="#ff0000" position="0 0 2"/>)");
+    ParticleSystem& sparks = *findObject("sparks")->get<ParticleSystem>();
+    runSeconds(1.f);
+    EXPECT_NEAR(sparks.particleCount(), 35, 1);
+    EXPECT_THAT(middle(), Shows(255, 0, 0));
+    sparks.stop();
+    runSeconds(2.1f);
+    EXPECT_THAT(middle(), Shows(0, 0, 255));
+}
+
+TEST_F(RenderingTest, EveryShaderOfTheGameCompilesInEveryForm) {
+    for (const std::string& name : assets().list("shaders", ".glsl")) {
+        if (name.starts_with("include/")) continue;
+        for (const ShaderSwitches switches : {ShaderSwitches{0, false}, {1, true}, {2, false}, {3, true}}) {
+            state<ShaderSwitches>() = switches;
+            EXPECT_NO_THROW(Material(name).apply());
+        }
+    }
+    writeAsset("shaders/Broken.glsl", "void main() { nonsense; }");
+    EXPECT_THROW(Material("Broken").apply(), LoadError);
+}
+
+TEST_F(RenderingTest, NoiseLayersTile) {
+    const Bitmap noise = paintRecipe(
+        parseMarkup(assets(), R"(<Texture size="64 64"><Noise cells="4" octaves="2"/></Texture>)", "noise"));
+    int contrast = 0;
+    for (int at = 0; at < 64; ++at) {
+        EXPECT_NEAR(noise.at(0, at).r, noise.at(63, at).r, 8);
+        EXPECT_NEAR(noise.at(at, 0).r, noise.at(at, 63).r, 8);
+        contrast = std::max(contrast, std::abs(noise.at(0, at).r - noise.at(32, at).r));
+    }
+    EXPECT_GT(contrast, 30);
+}
+
+}  // namespace
+}  // namespace brakmoor
