@@ -1,9 +1,12 @@
 #include "platform/Components.h"
 
+#include "platform/render/Components.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace brakmoor {
 
-void registerEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void registerEngineComponents(ComponentRegistry& registry) {
+    registerRenderComponents(registry);
+}
 
 }  // namespace brakmoor

@@ -5,6 +5,7 @@
 #include "platform/Components.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/Frame.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
@@ -95,7 +96,7 @@ void Runtime::advanceClocks(float realSeconds) {
     time.sinceSceneLoad += time.delta;
 }
 
-void Runtime::frame(float realSeconds, [[maybe_unused]] bool draw) {
+void Runtime::frame(float realSeconds, bool draw) {
     World& world = state<World>();
     Scheduler& scheduler = state<Scheduler>();
 
@@ -108,6 +109,7 @@ void Runtime::frame(float realSeconds, [[maybe_unused]] bool draw) {
     world.runStarts();
     world.runLateUpdates();
     world.runPoses();
+    if (draw) drawFrame();
     scheduler.runEndOfFrame();
     world.removeDestroyed();
     input().endFrame();

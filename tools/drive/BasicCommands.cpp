@@ -1,5 +1,7 @@
 // Commands for time, scenes and keys.
 #include "Player.h"
+#include "platform/base/Files.h"
+#include "platform/render/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/window/InputDevices.h"
 
@@ -47,6 +49,9 @@ void addBasicCommands(Commands& commands) {
         player.runtime().pause();
         player.runtime().resume(numberArgument(duration));
         player.step();
+    };
+    commands["shot"] = [](Player&, const std::string& file) {
+        if (!writeFile(file, encodePng(captureScreen()))) throw std::runtime_error("cannot write the file");
     };
     // Has its effect before the start: it asks for a drawing context in a script that takes no shot.
     commands["graphics"] = [](Player&, const std::string&) {};
