@@ -9,6 +9,8 @@
 #include "economy/Components.h"
 #include "menus/Components.h"
 #include "online/Components.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "race/Components.h"
@@ -47,6 +49,7 @@ void registerGameComponents() {
 }
 
 Game::Game(const Options& options, const GameSetting& setting) : runtime_(runtimeOptions(options, setting)) {
+    if (!setting.scripted && !audio().open(AudioOutput::Speakers)) logWarning("there is no sound device");
     registerGameComponents();
     loadScene(kFirstScene);
 }

@@ -1,11 +1,17 @@
 #include "platform/Components.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Components.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace brakmoor {
 
 void registerEngineComponents(ComponentRegistry& registry) {
+    registry.add<Animator>("Animator");
+    registry.add<AudioSource>("AudioSource");
+    registry.add<AudioListener>("AudioListener");
+
     registerRenderComponents(registry);
 }
 

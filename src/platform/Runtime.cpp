@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Components.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Frame.h"
@@ -109,6 +110,7 @@ void Runtime::frame(float realSeconds, bool draw) {
     world.runStarts();
     world.runLateUpdates();
     world.runPoses();
+    audio().update();
     if (draw) drawFrame();
     scheduler.runEndOfFrame();
     world.removeDestroyed();
@@ -120,6 +122,7 @@ void Runtime::pause() {
     if (std::exchange(paused_, true)) return;
     input().releaseAll();
     state<World>().announcePause(true);
+    audio().setSuspended(true);
 }
 
 void Runtime::resume(float secondsAway) {
@@ -127,6 +130,7 @@ void Runtime::resume(float secondsAway) {
     FrameTime& time = frameTime();
     time.exactRealNow += secondsAway;
     time.realNow = static_cast<float>(time.exactRealNow);
+    audio().setSuspended(false);
     state<World>().announcePause(false);
 }
 

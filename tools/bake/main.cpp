@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/audio/SoundRecipe.h"
 #include "platform/bake/Bake.h"
 #include "platform/base/Files.h"
 #include "platform/models/ModelRecipe.h"
@@ -13,7 +14,7 @@ int main(int argumentCount, char** arguments) {
         fmt::print(stderr, "usage: brakmoor-bake ASSETS GENERATED\n");
         return 2;
     }
-    const RecipeKind kinds[] = {kModelRecipes};
+    const RecipeKind kinds[] = {kSoundRecipes, kModelRecipes};
 
     // Only the generators are linked into this program, so its own bytes change exactly when they do.
     const std::uint64_t generator = hashText(readFile(arguments[0]).value_or(""));
