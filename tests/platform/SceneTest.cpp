@@ -108,7 +108,7 @@ TEST_F(SceneTest, ARoutineEndsWhenItSwitchesOffOrDestroysItsOwnObject) {
         const Handle<Probe> probe = startedProbe();
         probe->startRoutine(probe->endItself(destroy));
         runFrames(5);
-        EXPECT_THAT(takeDiary(), Not(testing::Contains("a went on")));
+        EXPECT_THAT(takeDiary(), testing::Not(testing::Contains("a went on")));
         EXPECT_EQ(!probe, destroy);
     }
 }
