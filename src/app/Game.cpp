@@ -13,6 +13,9 @@
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/Browser.h"
+#include "platform/system/Clock.h"
 #include "race/Components.h"
 #include "race_ui/Components.h"
 #include "services/Components.h"
@@ -50,6 +53,10 @@ void registerGameComponents() {
 
 Game::Game(const Options& options, const GameSetting& setting) : runtime_(runtimeOptions(options, setting)) {
     if (!setting.scripted && !audio().open(AudioOutput::Speakers)) logWarning("there is no sound device");
+    // First of all, as it refuses a folder that another process is using.
+    prefs();
+    if (setting.clock) provide(setting.clock);
+    if (!setting.scripted) provide<Browser>(std::make_shared<SystemBrowser>());
     registerGameComponents();
     loadScene(kFirstScene);
 }

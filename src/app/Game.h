@@ -6,12 +6,16 @@
 
 namespace brakmoor {
 
+class Clock;
+
 /// What differs between a person's game and a scripted one.
 struct GameSetting {
     bool hasGraphics = false;
     /// Time passes only with the frames, and nothing outside the process is touched: no sound, no browser.
     bool scripted = true;
     std::int32_t seed = 1;
+    /// The device's own when there is none.
+    std::shared_ptr<Clock> clock;
 };
 
 class Game {

@@ -44,6 +44,13 @@ Interface* findService() {
     return static_cast<Interface*>(detail::findSlot(&detail::kSlotKey<Interface>));
 }
 
+/// The Runtime's one T, which `make` returns on first use unless one was provided.
+template <class T, class Make>
+T& stateFrom(Make make) {
+    T* found = findService<T>();
+    return found ? *found : provide(std::make_shared<T>(make()));
+}
+
 /// Throws when nothing was provided.
 template <class Interface>
 Interface& service() {

@@ -10,6 +10,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
 
 namespace brakmoor {
 namespace {
@@ -23,6 +24,10 @@ thread_local Runtime* current = nullptr;
 Runtime& currentRuntime() {
     if (!current) throw std::logic_error("there is no Runtime on this thread");
     return *current;
+}
+
+void commitPreferences() {
+    if (Preferences* store = findService<Preferences>()) store->commit();
 }
 
 }  // namespace
@@ -114,6 +119,7 @@ void Runtime::frame(float realSeconds, bool draw) {
     if (draw) drawFrame();
     scheduler.runEndOfFrame();
     world.removeDestroyed();
+    commitPreferences();
     input().endFrame();
     world.changeScene();
 }
@@ -123,6 +129,8 @@ void Runtime::pause() {
     input().releaseAll();
     state<World>().announcePause(true);
     audio().setSuspended(true);
+    // An app in the background may be ended without notice.
+    commitPreferences();
 }
 
 void Runtime::resume(float secondsAway) {

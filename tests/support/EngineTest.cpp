@@ -1,12 +1,16 @@
 #include "support/EngineTest.h"
 
 #include "platform/base/Log.h"
+#include "platform/net/Http.h"
 #include "platform/scene/World.h"
 #include "platform/window/Window.h"
 
 namespace brakmoor {
 
-EngineTest::EngineTest() = default;
+EngineTest::EngineTest()
+    : clock(std::make_shared<ManualClock>(std::chrono::sys_days(std::chrono::year(2024) / 3 / 6) +
+                                          std::chrono::hours(12))) {}
+
 EngineTest::~EngineTest() = default;
 
 void EngineTest::TearDown() {
@@ -23,6 +27,7 @@ void EngineTest::restart() {
     if (window) options.screenSize = window->size();
     options.hasGraphics = window != nullptr;
     runtime.emplace(std::move(options));
+    provide<Clock>(clock);
     prepare();
 }
 
@@ -35,6 +40,8 @@ void EngineTest::useGraphics(Size2 size) {
 
 void EngineTest::runFrames(int count) {
     for (; count > 0; --count) {
+        finishRequests();
+        clock->advance(kStep);
         runtime->frame(kStep);
     }
 }

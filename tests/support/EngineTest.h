@@ -11,6 +11,7 @@
 #include "platform/Runtime.h"
 #include "platform/base/Files.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Clock.h"
 
 namespace brakmoor {
 
@@ -32,6 +33,7 @@ protected:
     /// Restarts with a real off-screen OpenGL ES context of that size.
     void useGraphics(Size2 size = {320, 180});
 
+    /// The clock moves with the frames, and a request is answered by the next one.
     void runFrames(int count = 1);
     void runSeconds(float duration);
 
@@ -44,6 +46,8 @@ protected:
 
     TemporaryFolder dataDirectory;
     TemporaryFolder assetDirectory;
+    /// Starts at noon on Wednesday, 6 March 2024.
+    std::shared_ptr<ManualClock> clock;
     std::unique_ptr<Window> window;
     std::optional<Runtime> runtime;
 };

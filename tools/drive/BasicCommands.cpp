@@ -47,6 +47,7 @@ void addBasicCommands(Commands& commands) {
     };
     commands["background"] = [](Player& player, const std::string& duration) {
         player.runtime().pause();
+        player.clock().advance(numberArgument(duration));
         player.runtime().resume(numberArgument(duration));
         player.step();
     };

@@ -2,12 +2,18 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/net/Http.h"
 #include "platform/window/Window.h"
 
 namespace brakmoor {
 
 Player::Player(Options options, GameSetting setting, Window* presenting)
-    : options_(std::move(options)), setting_(setting), presenting_(presenting) {
+    : clock_(std::make_shared<ManualClock>(
+          std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()))),
+      options_(std::move(options)),
+      setting_(setting),
+      presenting_(presenting) {
+    setting_.clock = clock_;
     restart();
 }
 
@@ -17,6 +23,8 @@ void Player::restart() {
 }
 
 void Player::step() {
+    finishRequests();
+    clock_->advance(kStep);
     runtime().frame(kStep, presenting_ != nullptr);
     if (presenting_) presenting_->present();
     if (engineLog().errorCount > 0) throw std::runtime_error("the engine logged an error");

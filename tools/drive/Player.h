@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "platform/system/Clock.h"
 
 namespace brakmoor {
 
@@ -22,6 +23,8 @@ public:
     Player(Options options, GameSetting setting, Window* presenting);
 
     Runtime& runtime() { return game_->runtime(); }
+    /// Starts at the real time and then moves only with the script.
+    ManualClock& clock() { return *clock_; }
     /// Ends the app and starts it again on the same folder.
     void restart();
 
@@ -32,6 +35,7 @@ public:
     void waitFor(const std::string& what, const std::function<bool()>& happened, float patience = kPatience);
 
 private:
+    std::shared_ptr<ManualClock> clock_;
     Options options_;
     GameSetting setting_;
     Window* presenting_;
@@ -42,6 +46,7 @@ private:
 using Commands = std::map<std::string, std::function<void(Player&, const std::string&)>, std::less<>>;
 
 void addBasicCommands(Commands& commands);
+void addStateCommands(Commands& commands);
 
 /// For a command's argument: throws unless the text is a number.
 float numberArgument(std::string_view text);

@@ -13,6 +13,7 @@ namespace {
 void play(Player& player, const std::vector<ScriptLine>& script) {
     Commands commands;
     addBasicCommands(commands);
+    addStateCommands(commands);
 
     for (const ScriptLine& line : script) {
         try {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brakmoor {
@@ -20,14 +21,15 @@ std::optional<std::string> readFile(const fs::path& file, std::size_t limit) {
     return bytes;
 }
 
-bool writeFile(const fs::path& file, std::string_view bytes) {
+bool writeFile(const fs::path& file, std::string_view bytes, FileAccess access) {
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
 
     const fs::path draft = file.string() + ".part";
     std::FILE* stream = std::fopen(draft.c_str(), "wb");
     if (!stream) return false;
-    bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1;
+    bool written = access == FileAccess::Usual || fchmod(fileno(stream), S_IRUSR | S_IWUSR) == 0;
+    written = written && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1);
     written = written && std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
     written = std::fclose(stream) == 0 && written;
     if (written && std::rename(draft.c_str(), file.c_str()) == 0) return true;

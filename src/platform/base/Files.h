@@ -13,8 +13,11 @@ inline constexpr std::size_t kLargestFile = 64u << 20;
 /// Nothing when the file is missing, unreadable or larger than the limit.
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit = kLargestFile);
 
+enum class FileAccess { Usual, OwnerOnly };
+
 /// Writes beside the target and renames; makes missing folders. False leaves the target as it was.
-[[nodiscard]] bool writeFile(const std::filesystem::path& file, std::string_view bytes);
+[[nodiscard]] bool writeFile(const std::filesystem::path& file, std::string_view bytes,
+                             FileAccess access = FileAccess::Usual);
 
 /// A new empty folder that is removed, with its contents, together with this value.
 class TemporaryFolder {

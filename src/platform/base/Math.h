@@ -134,6 +134,13 @@ inline float signedAngle(float degrees) {
 /// The nearest whole number, halves to the even neighbour; saturates, and gives 0 for NaN.
 int roundToInt(float value);
 
+/// Any number as an int: truncated, stopping at the ends of the range, and 0 for NaN.
+template <class Number>
+constexpr int saturated(Number value) {
+    const double wide = static_cast<double>(value);
+    return wide != wide ? 0 : static_cast<int>(std::clamp(wide, -0x1p31, 0x1p31 - 1));
+}
+
 /// The direction of a vector, or `fallback` when it has none.
 Vec3 directionOf(Vec3 vector, Vec3 fallback = kForward);
 

@@ -1,0 +1,32 @@
+// Base64, hexadecimal, MD5 and gzip over strings of bytes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brakmoor {
+
+inline constexpr std::size_t kLargestUnpackedSize = 8u << 20;
+
+std::string encodeBase64(std::string_view bytes);
+/// White space is skipped; nothing for any other fault.
+std::optional<std::string> decodeBase64(std::string_view text);
+/// Two lower-case digits for each byte.
+std::string encodeHex(std::string_view bytes);
+/// 32 lower-case hexadecimal digits. For telling things apart, not for keeping them secret.
+std::string md5(std::string_view bytes);
+
+std::string gzip(std::string_view bytes);
+/// Nothing when the stream is corrupt, cut short or unpacks to more than the limit.
+std::optional<std::string> gunzip(std::string_view packed, std::size_t limit = kLargestUnpackedSize);
+
+// For C libraries that want unsigned bytes.
+inline const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+inline unsigned char* bytesOf(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+}  // namespace brakmoor

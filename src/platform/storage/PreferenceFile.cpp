@@ -1,0 +1,116 @@
+#include "platform/storage/PreferenceFile.h"
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/base/Log.h"
+
+namespace brakmoor {
+
+namespace fs = std::filesystem;
+
+PreferenceFile::FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code reportedByOpen;
+    fs::create_directories(folder, reportedByOpen);
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        throw StorageError(
+            fmt::format("The folder {} cannot be used: {}.", folder.string(), std::strerror(errno)));
+    }
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw StorageError(fmt::format("Another copy of the game is using the folder {}.", folder.string()));
+    }
+}
+
+PreferenceFile::FolderLock::~FolderLock() {
+    close(descriptor_);
+}
+
+PreferenceFile::PreferenceFile(const fs::path& folder)
+    : lock_(folder), file_(folder / "player.db"), copy_(folder / "player.db.good") {}
+
+PreferenceMap PreferenceFile::load() {
+    try {
+        std::optional<PreferenceMap> values = readOrSetAside();
+        if (!values && fs::exists(copy_)) {
+            fs::rename(copy_, file_);
+            values = readOrSetAside();
+        }
+        if (!values) values = read();
+        if (!values->empty()) takeCopy();
+        return std::move(*values);
+    } catch (const std::runtime_error& error) {
+        throw StorageError(fmt::format("{} cannot be used: {}.", file_, error.what()));
+    }
+}
+
+std::optional<PreferenceMap> PreferenceFile::readOrSetAside() {
+    try {
+        // SQLite takes an empty file for a new database; after an earlier start it can only be a loss.
+        if (fs::exists(file_) && fs::is_empty(file_) && fs::exists(copy_))
+            throw DamagedStorage("it is empty");
+        return read();
+    } catch (const DamagedStorage& damage) {
+        logWarning("{} is damaged ({}); it is set aside for the last good copy.", file_, damage.what());
+        setAside();
+        return std::nullopt;
+    }
+}
+
+PreferenceMap PreferenceFile::read() {
+    database_.emplace(file_);
+    if (database_->run("PRAGMA integrity_check(1)").at(0).at(0) != Database::Value("ok")) {
+        throw DamagedStorage("it fails the integrity check");
+    }
+    database_->useWriteAheadLog();
+    database_->run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+
+    PreferenceMap values;
+    for (Database::Row& row :
+         database_->run("SELECT CAST(key AS TEXT), value FROM prefs WHERE value NOT NULL")) {
+        values.emplace(std::get<std::string>(row[0]), std::move(row[1]));
+    }
+    return values;
+}
+
+void PreferenceFile::setAside() {
+    database_.reset();
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file_, number);
+    }
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        if (fs::exists(file_ + ending)) fs::rename(file_ + ending, aside + ending);
+    }
+}
+
+void PreferenceFile::takeCopy() {
+    const std::string unfinished = copy_ + ".new";
+    std::error_code ignored;
+    try {
+        fs::remove(unfinished);
+        database_->run("VACUUM INTO ?", {unfinished});
+        fs::rename(unfinished, copy_);
+    } catch (const std::runtime_error& error) {
+        logWarning("No spare copy of the progress was taken: {}", error.what());
+        fs::remove(unfinished, ignored);
+    }
+}
+
+void PreferenceFile::store(const PreferenceMap& values, const std::set<std::string>& keys) {
+    database_->transaction([&] {
+        for (const std::string& key : keys) {
+            if (const auto found = values.find(key); found != values.end()) {
+                database_->run("INSERT OR REPLACE INTO prefs VALUES(?, ?)", {key, found->second});
+            } else {
+                database_->run("DELETE FROM prefs WHERE key = ?", {key});
+            }
+        }
+    });
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,47 @@
+// The preference store's files: player.db, the last good copy of it, and the lock on their folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/storage/Database.h"
+#include "platform/storage/Preferences.h"
+
+namespace brakmoor {
+
+/// Every failure throws StorageError.
+class PreferenceFile {
+public:
+    /// Takes the folder for this process.
+    explicit PreferenceFile(const std::filesystem::path& folder);
+
+    /// Reads everything and takes a copy. A damaged file is set aside and the last copy takes its place.
+    PreferenceMap load();
+    /// Writes those keys in one transaction; the ones that `values` lacks are deleted.
+    void store(const PreferenceMap& values, const std::set<std::string>& keys);
+
+private:
+    /// The system lets go of it however the process ends.
+    class FolderLock {
+    public:
+        explicit FolderLock(const std::filesystem::path& folder);
+        ~FolderLock();
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+
+    private:
+        int descriptor_ = -1;
+    };
+
+    std::optional<PreferenceMap> readOrSetAside();
+    PreferenceMap read();
+    void setAside();
+    void takeCopy();
+
+    FolderLock lock_;
+    std::string file_;
+    std::string copy_;
+    std::optional<Database> database_;
+};
+
+}  // namespace brakmoor

@@ -1,0 +1,44 @@
+#include "platform/system/Clock.h"
+
+#include "platform/Process.h"
+#include "platform/system/SystemClock.h"
+
+namespace brakmoor {
+namespace {
+
+Clock& currentClock() {
+    Clock* provided = findService<Clock>();
+    return provided ? *provided : provide<Clock>(std::make_shared<SystemClock>(dataFolder()));
+}
+
+LocalTime toLocal(UtcTime time) {
+    return LocalTime(time.time_since_epoch() + currentClock().zoneOffset(time));
+}
+
+int wholeSeconds(std::chrono::milliseconds sinceEpoch) {
+    return saturated(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count());
+}
+
+}  // namespace
+
+UtcTime utcNow() {
+    return currentClock().deviceTime();
+}
+
+LocalTime localNow() {
+    return toLocal(utcNow());
+}
+
+LocalTime trustedLocalNow() {
+    return toLocal(currentClock().trustedTime());
+}
+
+int utcTimestamp() {
+    return wholeSeconds(utcNow().time_since_epoch());
+}
+
+int localTimestamp() {
+    return wholeSeconds(localNow().time_since_epoch());
+}
+
+}  // namespace brakmoor
