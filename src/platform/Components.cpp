@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Components.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/InterfaceComponents.h"
 
 namespace brakmoor {
 
@@ -13,6 +14,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<AudioListener>("AudioListener");
 
     registerRenderComponents(registry);
+    registerInterfaceComponents(registry);
 }
 
 }  // namespace brakmoor

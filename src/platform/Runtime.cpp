@@ -11,6 +11,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Interface.h"
 
 namespace brakmoor {
 namespace {
@@ -107,6 +108,7 @@ void Runtime::frame(float realSeconds, bool draw) {
     Scheduler& scheduler = state<Scheduler>();
 
     advanceClocks(realSeconds);
+    routeInterfaceInput();
     guarded(*this, [] { state<FrameEvents>().answersDue.raise(); });
     world.runStarts();
     world.runUpdates();
@@ -116,6 +118,7 @@ void Runtime::frame(float realSeconds, bool draw) {
     world.runLateUpdates();
     world.runPoses();
     audio().update();
+    layOutInterface();
     if (draw) drawFrame();
     scheduler.runEndOfFrame();
     world.removeDestroyed();

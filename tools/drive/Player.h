@@ -47,6 +47,7 @@ using Commands = std::map<std::string, std::function<void(Player&, const std::st
 
 void addBasicCommands(Commands& commands);
 void addStateCommands(Commands& commands);
+void addInterfaceCommands(Commands& commands);
 
 /// For a command's argument: throws unless the text is a number.
 float numberArgument(std::string_view text);

@@ -14,6 +14,7 @@ void play(Player& player, const std::vector<ScriptLine>& script) {
     Commands commands;
     addBasicCommands(commands);
     addStateCommands(commands);
+    addInterfaceCommands(commands);
 
     for (const ScriptLine& line : script) {
         try {

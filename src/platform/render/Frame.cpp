@@ -5,6 +5,7 @@
 #include "platform/graphics/RenderTarget.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Stage.h"
+#include "platform/ui/Interface.h"
 
 namespace brakmoor {
 namespace {
@@ -71,7 +72,7 @@ void drawFrame() {
     }
     drawSceneCameras(cameras);
     bindWindow();
-    state<RenderEvents>().interfaceDue.raise();
+    drawInterface();
     for (Camera* camera : cameras) {
         if (!camera->target && camera->overInterface) camera->render();
     }

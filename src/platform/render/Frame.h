@@ -1,7 +1,6 @@
 // Drawing a whole frame: the cameras in their order, then the interface; and the settings that say how well.
 #pragma once
 
-#include "platform/base/Event.h"
 #include "platform/graphics/Bitmap.h"
 
 namespace brakmoor {
@@ -19,11 +18,6 @@ struct GraphicsSettings {
 };
 
 GraphicsSettings& graphicsSettings();
-
-struct RenderEvents {
-    /// The window is bound and the scene is in it: the moment to draw what lies on top.
-    Event<> interfaceDue;
-};
 
 /// Draws into the window without presenting it. Does nothing without graphics.
 void drawFrame();

@@ -91,6 +91,7 @@ void Object::moveUnder(Object& parent) {
     parent_->children_.erase(place);
     parent.children_.push_back(std::move(self));
     parent_ = &parent;
+    ++state<TreeArrangement>().generation;
     markMoved();
     refreshActivity();
 }
@@ -122,6 +123,7 @@ void Object::setSiblingIndex(int index) {
     const auto from = first + siblingIndex();
     const auto to = first + std::clamp(index, 0, parent_->childCount() - 1);
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    if (from != to) ++state<TreeArrangement>().generation;
 }
 
 void Object::moveToLastSibling() {

@@ -14,6 +14,11 @@ namespace brakmoor {
 class Component;
 struct Node;
 
+/// Lets those who keep lists of objects see that some object has changed its parent or its place in order.
+struct TreeArrangement {
+    unsigned generation = 0;
+};
+
 class Object final : public Tracked {
 public:
     std::string name;

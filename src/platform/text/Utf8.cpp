@@ -1,0 +1,48 @@
+#include "platform/text/Utf8.h"
+
+#include <bit>
+
+namespace brakmoor {
+
+char32_t nextCharacter(std::string_view text, std::size_t& index) {
+    const auto lead = static_cast<unsigned char>(text[index++]);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return U'?';
+    char32_t character = lead & (0xffu >> (length + 1));
+    for (int count = 1; count < length; ++count) {
+        if (index >= text.size() || (text[index] & 0xc0) != 0x80) return U'?';
+        character = character << 6 | (text[index++] & 0x3f);
+    }
+    return character;
+}
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t index = 0; index < text.size();) {
+        characters += nextCharacter(text, index);
+    }
+    return characters;
+}
+
+std::string encodeUtf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        const int followers = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+        const unsigned lead = followers == 0 ? 0u : 0xff80u >> followers;
+        text += static_cast<char>(lead | character >> (6 * followers));
+        for (int rest = followers - 1; rest >= 0; --rest) {
+            text += static_cast<char>(0x80 | (character >> (6 * rest) & 0x3f));
+        }
+    }
+    return text;
+}
+
+char32_t upperCase(char32_t character) {
+    const bool lower = (character >= U'a' && character <= U'z') ||
+                       (character >= U'à' && character <= U'þ' && character != U'÷');
+    if (character == U'ß') return U'ẞ';
+    return lower ? character - (U'a' - U'A') : character;
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,17 @@
+// Walking UTF-8 text by characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brakmoor {
+
+/// The character that starts at `index`, which moves past it. A malformed byte reads as '?'.
+char32_t nextCharacter(std::string_view text, std::size_t& index);
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view characters);
+
+/// Knows the letters of Latin-1, which is enough for the languages we have.
+char32_t upperCase(char32_t character);
+
+}  // namespace brakmoor

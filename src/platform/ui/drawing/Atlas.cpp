@@ -1,0 +1,85 @@
+#include "platform/ui/drawing/Atlas.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kSheetSide = 2048;
+constexpr int kLargestPackedSide = 300;
+/// Of all large pictures together; the one unused for longest goes first.
+constexpr std::int64_t kLargePixelBudget = 24'000'000;
+
+/// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
+Bitmap withRim(const Bitmap& bitmap) {
+    Bitmap framed(bitmap.size + 2);
+    for (int y = 0; y < framed.size.y; ++y) {
+        for (int x = 0; x < framed.size.x; ++x) {
+            const Size2 source = glm::clamp(Size2(x, y) - 1, Size2(0), bitmap.size - 1);
+            framed.at(x, y) = bitmap.at(source.x, source.y);
+        }
+    }
+    return framed;
+}
+
+}  // namespace
+
+std::size_t Atlas::KeyHash::operator()(const Key& key) const {
+    return ((std::hash<const void*>()(key.source) * 31 + key.character) * 131 + key.detail) * 31 +
+           key.outline;
+}
+
+Atlas::Atlas() {
+    startSheet();
+}
+
+void Atlas::startSheet() {
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.patch.texture == sheet_; });
+    sheet_ = std::make_shared<Texture>(Bitmap(Size2(kSheetSide)));
+    cursor_ = Size2(0);
+    rowHeight_ = 0;
+    white_ = pack(Bitmap(Size2(1), {255, 255, 255, 255}));
+}
+
+Patch Atlas::pack(const Bitmap& bitmap) {
+    const Bitmap framed = withRim(bitmap);
+    if (cursor_.x + framed.size.x > kSheetSide) {
+        cursor_ = Size2(0, cursor_.y + rowHeight_);
+        rowHeight_ = 0;
+    }
+    if (cursor_.y + framed.size.y > kSheetSide) startSheet();
+    sheet_->update(cursor_, framed);
+    const Rect area{Vec2(cursor_ + 1) / Vec2(kSheetSide), Vec2(bitmap.size) / Vec2(kSheetSide)};
+    cursor_.x += framed.size.x;
+    rowHeight_ = std::max(rowHeight_, framed.size.y);
+    return {sheet_, area};
+}
+
+void Atlas::dropOldTextures() {
+    for (;;) {
+        std::int64_t pixels = 0;
+        auto oldest = entries_.end();
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            const TexturePtr& texture = entry->second.patch.texture;
+            if (texture == sheet_) continue;
+            pixels += texture->size().x * texture->size().y;
+            if (oldest == entries_.end() || entry->second.lastUse < oldest->second.lastUse) oldest = entry;
+        }
+        if (pixels <= kLargePixelBudget) return;
+        entries_.erase(oldest);
+    }
+}
+
+const Patch* Atlas::find(const Key& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastUse = ++uses_;
+    return &found->second.patch;
+}
+
+Patch& Atlas::add(const Key& key, const Bitmap& bitmap) {
+    const bool large = std::max(bitmap.size.x, bitmap.size.y) > kLargestPackedSide;
+    if (large) dropOldTextures();
+    Patch patch = large ? Patch{std::make_shared<Texture>(bitmap)} : pack(bitmap);
+    return (entries_[key] = {std::move(patch), ++uses_}).patch;
+}
+
+}  // namespace brakmoor

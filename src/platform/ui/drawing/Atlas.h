@@ -1,0 +1,65 @@
+// Keeps the drawn glyphs and pictures on the graphics card: small ones side by side in one texture, so that
+// most of a screen is one batch, and large ones in textures of their own.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/graphics/Texture.h"
+
+namespace brakmoor {
+
+/// Where a picture lies.
+struct Patch {
+    TexturePtr texture;
+    /// In texture coordinates, which start at the top left.
+    Rect area{Vec2(0.f), Vec2(1.f)};
+    /// A glyph's box around its pen, as shares of the font size.
+    Rect box;
+
+    /// The texture coordinates of a point of the picture, given from (0, 0) at its lower left to (1, 1).
+    Vec2 at(Vec2 share) const { return area.min + Vec2(share.x, 1.f - share.y) * area.size; }
+};
+
+class Atlas {
+public:
+    struct Key {
+        const void* source = nullptr;
+        char32_t character = 0;
+        std::int16_t detail = 0;
+        std::int16_t outline = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    Atlas();
+
+    const Patch* find(const Key& key);
+    /// May start a new sheet, which ends every earlier patch; a texture lasts as long as someone holds it.
+    Patch& add(const Key& key, const Bitmap& bitmap);
+    /// For shapes without a picture.
+    const Patch& white() const { return white_; }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Patch patch;
+        std::uint64_t lastUse = 0;
+    };
+
+    void startSheet();
+    Patch pack(const Bitmap& bitmap);
+    void dropOldTextures();
+
+    TexturePtr sheet_;
+    Patch white_;
+    /// The sheet fills in rows, from the top left.
+    Size2 cursor_{0};
+    int rowHeight_ = 0;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::uint64_t uses_ = 0;
+};
+
+}  // namespace brakmoor

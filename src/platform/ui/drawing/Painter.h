@@ -1,0 +1,91 @@
+// What a graphic draws with: quads, and shapes with smooth edges, in the units of its own rectangle.
+#pragma once
+
+#include <span>
+
+#include "platform/ui/drawing/Atlas.h"
+#include "platform/ui/drawing/Batch.h"
+
+namespace brakmoor {
+
+class Font;
+class Sprite;
+
+/// Takes the points of a rectangle's own space to another plane.
+struct Placement {
+    Vec2 right{1.f, 0.f};
+    Vec2 up{0.f, 1.f};
+    Vec2 origin{0.f};
+
+    Vec2 apply(Vec2 point) const { return origin + right * point.x + up * point.y; }
+    /// The upright rectangle around the placed one.
+    Rect bounds(const Rect& rect) const;
+    /// Infinite when the placement flattens everything.
+    Vec2 reverse(Vec2 point) const;
+};
+
+struct Corner {
+    Vec2 position{0.f};
+    Color color;
+    /// From (0, 0) at the picture's lower left to (1, 1).
+    Vec2 share{0.5f};
+};
+
+class Painter {
+public:
+    /// Set for each graphic before it draws.
+    struct Setting {
+        /// To pixels.
+        Placement placement;
+        Rect clip;
+        float opacity = 1.f;
+        /// Above 0 lighter, below 0 darker.
+        float light = 0.f;
+        bool grey = false;
+        Material* material = nullptr;
+    };
+
+    Setting setting;
+
+    void begin() { batch_.begin(); }
+    void end() { batch_.end(); }
+
+    float pixelsPerUnit() const;
+    /// The nearest height that lies between two rows of pixels.
+    float snappedHeight(float y) const;
+
+    // A patch is good until the next one is asked for.
+    const Patch& white() const { return atlas_.white(); }
+    /// Detailed enough to be shown at that size in units.
+    const Patch& picture(const Sprite& sprite, Vec2 size);
+    const Patch& glyph(const Font& font, char32_t character, float size, float outline);
+
+    /// With hard edges. `part` is the share of the picture to show.
+    void quad(const Patch& patch, const Rect& rect, Color color, const Rect& part = {Vec2(0.f), Vec2(1.f)});
+    /// A fan from the first corner, with hard edges.
+    void fan(const Patch& patch, std::span<const Corner> corners);
+    /// The same with smooth edges; the corners run anticlockwise.
+    void shape(const Patch& patch, std::span<const Corner> corners);
+    /// A line of that width along the inside of an anticlockwise path.
+    void border(std::span<const Corner> path, bool closed, float width, Color color);
+    /// Fades out over that distance outside a closed anticlockwise path.
+    void halo(std::span<const Corner> path, float reach, Color color);
+
+private:
+    /// A copy of the path, that many pixels further out.
+    struct Ring {
+        float distance = 0.f;
+        float opacity = 1.f;
+    };
+
+    void add(const Patch& patch, Vec2 pixel, Color color, Vec2 share);
+    /// Joins each ring to the next, and gives the index of the first one's first vertex.
+    std::uint32_t addRings(const Patch& patch, std::span<const Corner> path, bool closed,
+                           std::initializer_list<Ring> rings, const Color* color = nullptr);
+    void addFan(std::uint32_t first, std::size_t count, std::uint32_t stride);
+
+    Atlas atlas_;
+    Batch batch_;
+};
+
+}  // namespace brakmoor
