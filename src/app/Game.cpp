@@ -16,6 +16,12 @@
 #include "platform/storage/Preferences.h"
 #include "platform/system/Browser.h"
 #include "platform/system/Clock.h"
+#include "core/settings/Config.h"
+#include "platform/net/Http.h"
+#include "services/application/ApplicationController.h"
+#include "standins/QuietServices.h"
+#include "standins/ads/LocalAdService.h"
+#include "standins/server/LocalServer.h"
 #include "race/Components.h"
 #include "race_ui/Components.h"
 #include "services/Components.h"
@@ -26,6 +32,8 @@ namespace brakmoor {
 namespace {
 
 constexpr const char* kFirstScene = "loader";
+constexpr const char* kMenuScene = "mainmenu";
+constexpr float kSecondsUntilMenuIsUp = 0.5f;
 
 RuntimeOptions runtimeOptions(const Options& options, const GameSetting& setting) {
     std::error_code error;
@@ -39,7 +47,29 @@ RuntimeOptions runtimeOptions(const Options& options, const GameSetting& setting
             .seed = setting.seed};
 }
 
+/// The local server starts only if some endpoint is left without an address.
+void connectServers(std::string base) {
+    while (base.ends_with('/')) {
+        base.pop_back();
+    }
+    if (!base.empty() && !isAllowedAddress(base)) {
+        throw std::runtime_error("--server needs an https address, or an http one on this machine");
+    }
+    for (std::string* address : {&config().gameServer, &config().configServer, &config().analyticsServer}) {
+        if (!base.empty()) *address = base;
+        if (!address->empty()) continue;
+        if (!findService<LocalServer>()) provide(std::make_shared<LocalServer>(dataFolder(), assets()));
+        *address = service<LocalServer>().address();
+    }
+}
+
 }  // namespace
+
+void provideStandIns() {
+    provide<AdService>(std::make_shared<LocalAdService>());
+    provide<NotificationService>(std::make_shared<LocalNotificationService>());
+    provide<SocialService>(std::make_shared<LocalSocialService>());
+}
 
 void registerGameComponents() {
     for (const auto registerFolder :
@@ -57,8 +87,17 @@ Game::Game(const Options& options, const GameSetting& setting) : runtime_(runtim
     prefs();
     if (setting.clock) provide(setting.clock);
     if (!setting.scripted) provide<Browser>(std::make_shared<SystemBrowser>());
+    connectServers(options.server);
+    provideStandIns();
     registerGameComponents();
     loadScene(kFirstScene);
+
+    if (options.push.empty()) return;
+    pendingPush_ = state<FrameEvents>().answersDue.subscribe([this, payload = options.push] {
+        if (sceneName() != kMenuScene || frameTime().sinceSceneLoad < kSecondsUntilMenuIsUp) return;
+        pendingPush_.reset();
+        ApplicationController::instance()->pushNotificationReceived(payload);
+    });
 }
 
 }  // namespace brakmoor

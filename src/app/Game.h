@@ -27,9 +27,12 @@ public:
 
 private:
     Runtime runtime_;
+    Subscription pendingPush_;
 };
 
 /// Registers the components of every folder with the Runtime that is alive.
 void registerGameComponents();
+/// Provides a local stand-in for each of the platform's services.
+void provideStandIns();
 
 }  // namespace brakmoor

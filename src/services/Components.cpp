@@ -1,9 +1,18 @@
 #include "services/Components.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "services/ads/AdAnalytics.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/QXAnalytics.h"
+#include "services/application/ApplicationController.h"
 
 namespace brakmoor {
 
-void registerServiceComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void registerServiceComponents(ComponentRegistry& registry) {
+    registry.add<AdAnalytics>("AdAnalytics");
+    registry.add<AdManager>("AdManager");
+    registry.add<ApplicationController>("ApplicationController");
+    registry.add<QXAnalytics>("QXAnalytics");
+}
 
 }  // namespace brakmoor

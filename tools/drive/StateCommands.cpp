@@ -3,6 +3,7 @@
 
 #include "Player.h"
 #include "platform/storage/Preferences.h"
+#include "services/application/ApplicationController.h"
 
 namespace brakmoor {
 namespace {
@@ -63,6 +64,9 @@ void addStateCommands(Commands& commands) {
     };
     commands["print"] = [](Player&, const std::string& key) {
         fmt::print("{} {}\n", key, spelled(prefs().find(key)));
+    };
+    commands["push"] = [](Player&, const std::string& payload) {
+        ApplicationController::instance()->pushNotificationReceived(payload);
     };
     commands["skip"] = [](Player& player, const std::string& duration) {
         player.clock().advance(static_cast<double>(durationArgument(duration).count()));

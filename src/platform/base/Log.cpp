@@ -18,7 +18,7 @@ EngineLog& engineLog() {
 
 void writeLog(const LogMessage& message) {
     EngineLog* log = hasRuntime() ? &engineLog() : nullptr;
-    if (!log || log->echo) {
+    if (!message.quiet && (!log || log->echo)) {
         const std::string place = message.trace.empty() ? "" : " (in " + message.trace + ")";
         std::fprintf(stderr, "%s: %s%s\n", lowerCase(enumName(message.type)).c_str(), message.text.c_str(),
                      place.c_str());

@@ -17,6 +17,8 @@ struct LogMessage {
     std::string text;
     /// What the engine was running when an exception reached it; empty otherwise.
     std::string trace;
+    /// For listeners only: routine news that would clutter the terminal.
+    bool quiet = false;
 };
 
 struct EngineLog {

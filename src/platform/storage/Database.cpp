@@ -1,5 +1,7 @@
 #include "platform/storage/Database.h"
 
+#include <filesystem>
+
 #include <sqlite3.h>
 
 namespace brakmoor {
@@ -66,6 +68,10 @@ void Database::transaction(const std::function<void()>& work) {
     }
 }
 
+void Database::checkIntegrity() {
+    if (run("PRAGMA integrity_check(1)").at(0).at(0) != Value("ok")) throw DamagedStorage("it fails the integrity check");
+}
+
 void Database::useWriteAheadLog() {
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
@@ -78,6 +84,16 @@ void Database::check(int result) const {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw DamagedStorage(message);
     throw StorageError(message);
+}
+
+void setDatabaseAside(const std::string& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = file + ".damaged-" + std::to_string(number);
+    }
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(file + ending)) std::filesystem::rename(file + ending, aside + ending);
+    }
 }
 
 }  // namespace brakmoor

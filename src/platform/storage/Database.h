@@ -36,6 +36,8 @@ public:
     std::vector<Row> run(const char* sql, const Row& parameters = {});
     /// All that `work` runs takes effect, or none of it.
     void transaction(const std::function<void()>& work);
+    /// Throws DamagedStorage unless every page is sound.
+    void checkIntegrity();
     /// Makes a commit cost no wait for the disk. A power cut may then lose the last ones, but damages
     /// nothing.
     void useWriteAheadLog();
@@ -45,5 +47,8 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
+
+/// Renames a closed database and its journals to the first free "FILE.damaged-N".
+void setDatabaseAside(const std::string& file);
 
 }  // namespace brakmoor

@@ -56,16 +56,15 @@ std::optional<PreferenceMap> PreferenceFile::readOrSetAside() {
         return read();
     } catch (const DamagedStorage& damage) {
         logWarning("{} is damaged ({}); it is set aside for the last good copy.", file_, damage.what());
-        setAside();
+        database_.reset();
+        setDatabaseAside(file_);
         return std::nullopt;
     }
 }
 
 PreferenceMap PreferenceFile::read() {
     database_.emplace(file_);
-    if (database_->run("PRAGMA integrity_check(1)").at(0).at(0) != Database::Value("ok")) {
-        throw DamagedStorage("it fails the integrity check");
-    }
+    database_->checkIntegrity();
     database_->useWriteAheadLog();
     database_->run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 
@@ -75,17 +74,6 @@ PreferenceMap PreferenceFile::read() {
         values.emplace(std::get<std::string>(row[0]), std::move(row[1]));
     }
     return values;
-}
-
-void PreferenceFile::setAside() {
-    database_.reset();
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file_, number);
-    }
-    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
-        if (fs::exists(file_ + ending)) fs::rename(file_ + ending, aside + ending);
-    }
 }
 
 void PreferenceFile::takeCopy() {

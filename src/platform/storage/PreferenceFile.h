@@ -35,7 +35,6 @@ private:
 
     std::optional<PreferenceMap> readOrSetAside();
     PreferenceMap read();
-    void setAside();
     void takeCopy();
 
     FolderLock lock_;

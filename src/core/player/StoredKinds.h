@@ -1,0 +1,67 @@
+// Stored values with a rule of their own. Like Stored, each is read by calling it and written with `set`.
+#pragma once
+
+#include "platform/Process.h"
+#include "platform/storage/Stored.h"
+#include "platform/system/Clock.h"
+
+namespace brakmoor {
+
+/// Setting it to what it already is neither writes nor tells anyone.
+template <class T>
+struct StoredSetting {
+    const char* key;
+    T (*fallback)();
+    void (*changed)(T);
+
+    T operator()() const { return prefs().get(key, fallback()); }
+    void set(T value) const {
+        if (value == (*this)()) return;
+        prefs().set(key, value);
+        changed(value);
+    }
+};
+
+/// An enumeration that is kept by number instead of by name.
+template <class E>
+struct StoredByNumber {
+    const char* key;
+    E (*fallback)();
+    void (*written)();
+
+    E operator()() const { return enumFromNumber<E>(prefs().get(key, -1)).value_or(fallback()); }
+    void set(E value) const {
+        prefs().set(key, static_cast<int>(value));
+        written();
+    }
+};
+
+/// A personal best: only a larger value replaces it.
+template <class T>
+struct StoredBest {
+    const char* key;
+
+    T operator()() const { return prefs().get(key, T{}); }
+    void set(T value) const { prefs().set(key, std::max(value, (*this)())); }
+};
+
+/// A count that is also held in memory, so that it runs on through a reset until the app is closed.
+struct StoredCounter {
+    const char* key;
+
+    int operator()() const;
+    void set(int value) const;
+    void add(int amount) const { set(saturated(static_cast<long long>((*this)()) + amount)); }
+};
+
+/// A local date. Reading one that is absent or unreadable stores `first()`, so that it then stays put.
+struct StoredDate {
+    const char* key;
+    std::string (*format)(LocalTime) = formatDate;
+    LocalTime (*first)() = localNow;
+
+    LocalTime operator()() const;
+    void set(LocalTime time) const { prefs().set(key, format(time)); }
+};
+
+}  // namespace brakmoor
