@@ -66,7 +66,8 @@ bool isReservedKey(const std::string& key) {
     return true;
 }
 
-void logLevelEvent(const std::string& eventName, const std::string& levelID, std::optional<int> seconds, EventParameters parameters) {
+void logLevelEvent(const std::string& eventName, const std::string& levelID, std::optional<int> seconds,
+                   EventParameters parameters) {
     parameters.emplace_back("level_id", levelID);
     parameters.emplace_back("level_duration", seconds);
     LogEvent(eventName, std::move(parameters));
@@ -75,9 +76,11 @@ void logLevelEvent(const std::string& eventName, const std::string& levelID, std
 void HandleApplicationLog(const LogMessage& message) {
     if (!library().pump || message.text.starts_with(kAnalyticsLogPrefix)) return;
     if (library().pump->takeLogToken()) {
-        LogEventInternal("log", {{"log_message", message.text}, {"log_stack", message.trace}, {"log_type", message.type}});
+        LogEventInternal(
+            "log", {{"log_message", message.text}, {"log_stack", message.trace}, {"log_type", message.type}});
     } else {
-        logLibraryMessage(LogLevel::FATAL, "You are logging too much. Last Debug message wont be logged to analytics.");
+        logLibraryMessage(LogLevel::FATAL,
+                          "You are logging too much. Last Debug message wont be logged to analytics.");
     }
 }
 
@@ -183,7 +186,8 @@ int GetGroupForABTest(const std::string& abTestName) {
     const AnalyticsSettings& settings = Builder().settings;
     const auto test = std::ranges::find(settings.ABTests, abTestName, &ABTest::Name);
     if (test != settings.ABTests.end()) return test->GroupID();
-    if (settings.LogLevel >= LogLevel::ERROR) logLibraryMessage(LogLevel::FATAL, "AB Test not found: " + abTestName);
+    if (settings.LogLevel >= LogLevel::ERROR)
+        logLibraryMessage(LogLevel::FATAL, "AB Test not found: " + abTestName);
     return -1;
 }
 

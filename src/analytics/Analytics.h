@@ -32,8 +32,10 @@ void LogScreen(const std::string& screenName);
 void LogButton(const std::string& screenName, const std::string& buttonName);
 void LogAdDisplayed(AdType adType, const std::string& source, const std::optional<std::string>& levelID = {});
 void LogLevelStarted(const std::string& levelID, EventParameters parameters = {});
-void LogLevelSucceeded(const std::string& levelID, std::optional<int> seconds = {}, EventParameters parameters = {});
-void LogLevelFailed(const std::string& levelID, std::optional<int> seconds = {}, EventParameters parameters = {});
+void LogLevelSucceeded(const std::string& levelID, std::optional<int> seconds = {},
+                       EventParameters parameters = {});
+void LogLevelFailed(const std::string& levelID, std::optional<int> seconds = {},
+                    EventParameters parameters = {});
 void LogLevelResumed(const std::string& levelID, EventParameters parameters = {});
 void LogAdjustAttribution(const Attribution& attribution);
 

@@ -56,7 +56,8 @@ EventParameters LoadUserProperties() {
     EventParameters properties;
     for (auto& stored : load<std::vector<StoredProperty>>("LoadUserProperties", propertiesFile())) {
         auto takeValue = [&](std::string_view name, const auto& value) {
-            if (name != "key" && EventValue(value) != EventValue()) setParameter(properties, stored.key, value);
+            if (name != "key" && EventValue(value) != EventValue())
+                setParameter(properties, stored.key, value);
         };
         stored.fields(takeValue);
     }
@@ -70,7 +71,8 @@ void SaveUserProperties(const EventParameters& properties) {
             const T* value = std::get_if<T>(&property.value.held);
             return value ? std::optional(*value) : std::nullopt;
         };
-        list.push_back({property.key, as(bool()), as(std::int64_t()), as(float()), as(double()), as(std::string())});
+        list.push_back(
+            {property.key, as(bool()), as(std::int64_t()), as(float()), as(double()), as(std::string())});
     }
     save("SaveUserProperties", propertiesFile(), writeJson(list));
 }

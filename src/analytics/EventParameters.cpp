@@ -37,7 +37,8 @@ struct ValueEncoder {
 };
 
 std::string hyphenatedUuid() {
-    return fmt::format("{}-{}-{}-{}-{}", randomHex(4), randomHex(2), randomHex(2), randomHex(2), randomHex(6));
+    return fmt::format("{}-{}-{}-{}-{}", randomHex(4), randomHex(2), randomHex(2), randomHex(2),
+                       randomHex(6));
 }
 
 }  // namespace

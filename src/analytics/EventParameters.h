@@ -23,8 +23,7 @@ struct EventValue {
     EventValue(std::string_view text) : held(std::string(text)) {}
     EventValue(const char* text) : held(std::string(text)) {}
     template <class E>
-    requires std::is_enum_v<E>
-    EventValue(E value) : EventValue(enumName(value)) {}
+    requires std::is_enum_v<E> EventValue(E value) : EventValue(enumName(value)) {}
     template <class T>
     EventValue(const std::optional<T>& value) : EventValue(value ? EventValue(*value) : EventValue()) {}
 
@@ -46,7 +45,8 @@ using EventParameters = std::vector<EventParameter>;
 /// A key that is there already keeps its place.
 void setParameter(EventParameters& parameters, const std::string& key, EventValue value);
 
-/// One compact JSON object. Absent values are left out, and of equal keys the last value takes the first place.
+/// One compact JSON object. Absent values are left out, and of equal keys the last value takes the first
+/// place.
 std::string encodeEventRecord(const EventParameters& members);
 
 }  // namespace brakmoor

@@ -12,7 +12,8 @@ inline constexpr std::string_view kAnalyticsLogPrefix = "QX_ANALYTICS: ";
 
 inline void logLibraryMessage(LogLevel level, std::string_view text) {
     if (Analytics::Builder().settings.LogLevel > level) return;
-    writeLog({level == LogLevel::DEBUG ? LogType::Log : LogType::Error, std::string(kAnalyticsLogPrefix).append(text)});
+    writeLog({level == LogLevel::DEBUG ? LogType::Log : LogType::Error,
+              std::string(kAnalyticsLogPrefix).append(text)});
 }
 
 }  // namespace brakmoor

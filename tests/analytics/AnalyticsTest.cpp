@@ -15,14 +15,21 @@ class AnalyticsTest : public EngineTest {
 protected:
     void prepare() override {
         provide<HttpClient>(network);
-        provide(std::make_shared<DeviceFacts>(DeviceFacts{.osVersion = 30, .uniqueId = "u", .advertisingId = advertisingId}));
-        recording = Analytics::RecordQueued().subscribe([this](const std::string& record) { records.push_back(record); });
-        Analytics::Builder().SetLogLevel(LogLevel::FATAL).SetApp("app", "1.0", "https://host").SetAbTests(tests).Build();
+        provide(std::make_shared<DeviceFacts>(
+            DeviceFacts{.osVersion = 30, .uniqueId = "u", .advertisingId = advertisingId}));
+        recording = Analytics::RecordQueued().subscribe(
+            [this](const std::string& record) { records.push_back(record); });
+        Analytics::Builder()
+            .SetLogLevel(LogLevel::FATAL)
+            .SetApp("app", "1.0", "https://host")
+            .SetAbTests(tests)
+            .Build();
     }
 
     std::vector<std::string> typesInBatch(std::size_t index) const {
         std::vector<std::string> types;
-        for (const Json& event : Json::parse(network->sentTo("https://host/eventv5").at(index)->form->value("datas"))) {
+        for (const Json& event :
+             Json::parse(network->sentTo("https://host/eventv5").at(index)->form->value("datas"))) {
             types.push_back(event["type"]);
         }
         return types;
@@ -37,8 +44,15 @@ protected:
 
 TEST(EventRecord, ValuesAreWrittenAsTheEndpointExpects) {
     const std::vector<std::pair<EventValue, std::string>> cases{
-        {0.1f, "0.1"}, {1234567.8f, "1234568"}, {1e15, "1E+15"}, {0.00001, "1E-05"}, {NAN, "0"}, {true, "true"},
-        {std::int64_t{1709726400000}, "1709726400000"}, {AdType::BANNER, R"("BANNER")"}, {"\\u001f\x1f\n\"ü", R"("\\u001f\u001F\n\"ü")"}};
+        {0.1f, "0.1"},
+        {1234567.8f, "1234568"},
+        {1e15, "1E+15"},
+        {0.00001, "1E-05"},
+        {NAN, "0"},
+        {true, "true"},
+        {std::int64_t{1709726400000}, "1709726400000"},
+        {AdType::BANNER, R"("BANNER")"},
+        {"\\u001f\x1f\n\"ü", R"("\\u001f\u001F\n\"ü")"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(encodeEventRecord({{"k", value}, {"absent", {}}}), "{\"k\":" + text + "}");
     }
@@ -52,9 +66,13 @@ TEST_F(AnalyticsTest, ARecordHoldsDefaultsGroupsPropertiesAndParametersInThatOrd
     tests = {{0.5f, "t", 4}};
     restart();
     Analytics::LogLevelSucceeded("L1", 75, {{"own", 1}, {"time", 5}, {"shared", "mine"}, {"ab_t", 9}});
-    EXPECT_THAT(records.back(), testing::MatchesRegex(R"(\{"type":"level_success","time":5,"sid":"[0-9a-f]{32}","app_id":"app",.*)"));
-    EXPECT_THAT(records.back(), EndsWith(R"("version":"1.0","os":"android","os_version":30,"udid":"u","ab_t":3,"shared":"mine",)"
-                                         R"("kept":0.1234567891,"own":1,"level_id":"L1","level_duration":75})"));
+    EXPECT_THAT(
+        records.back(),
+        testing::MatchesRegex(R"(\{"type":"level_success","time":5,"sid":"[0-9a-f]{32}","app_id":"app",.*)"));
+    EXPECT_THAT(
+        records.back(),
+        EndsWith(R"("version":"1.0","os":"android","os_version":30,"udid":"u","ab_t":3,"shared":"mine",)"
+                 R"("kept":0.1234567891,"own":1,"level_id":"L1","level_duration":75})"));
     Analytics::LogAdjustAttribution({.network = "n", .campaign = "c"});
     EXPECT_THAT(records.back(), EndsWith(R"("kept":0.1234567891,"network":"n","campaign":"c"})"));
 }
@@ -99,7 +117,8 @@ TEST_F(AnalyticsTest, ABatchStaysOnDiskUntilTheServerHasIt) {
 
 TEST_F(AnalyticsTest, DamagedFilesAreReportedAndStartEmpty) {
     runtime.reset();
-    ASSERT_TRUE(writeFile(dataDirectory.path() / "qx_an_el5", "[1") && writeFile(dataDirectory.path() / "qx_an_us", "{}"));
+    ASSERT_TRUE(writeFile(dataDirectory.path() / "qx_an_el5", "[1") &&
+                writeFile(dataDirectory.path() / "qx_an_us", "{}"));
     restart();
     EXPECT_EQ(takeErrors(), 2);
     runSeconds(3.1f);
@@ -130,7 +149,9 @@ TEST_F(AnalyticsTest, AnAdvertisingIdIsCollectedOnce) {
         restart();
         runFrames();
     }
-    EXPECT_THAT(records, testing::Contains(testing::AllOf(testing::HasSubstr("idfaCollected"), EndsWith(R"("idfa":"ad-1"})"))).Times(1));
+    EXPECT_THAT(records, testing::Contains(testing::AllOf(testing::HasSubstr("idfaCollected"),
+                                                          EndsWith(R"("idfa":"ad-1"})")))
+                             .Times(1));
 }
 
 }  // namespace

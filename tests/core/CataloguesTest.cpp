@@ -16,8 +16,19 @@ using CataloguesTest = GameTest;
 
 TEST_F(CataloguesTest, UpgradesChangeStatisticsRatingAndPrices) {
     using enum UpgradeKind;
-    const CarData bike{.model = "test", .price = 100000, .maxSpeed = 200, .braking = 50, .handling = 60, .acceleration = 40, .nitro = 3, .maxSpeedMaxUpgrades = 5};
-    for (const auto& [kind, price] : {std::pair{MaxSpeed, 3000}, {Acceleration, 2800}, {Handling, 2000}, {Braking, 2000}, {Nitro, 3300}}) {
+    const CarData bike{.model = "test",
+                       .price = 100000,
+                       .maxSpeed = 200,
+                       .braking = 50,
+                       .handling = 60,
+                       .acceleration = 40,
+                       .nitro = 3,
+                       .maxSpeedMaxUpgrades = 5};
+    for (const auto& [kind, price] : {std::pair{MaxSpeed, 3000},
+                                      {Acceleration, 2800},
+                                      {Handling, 2000},
+                                      {Braking, 2000},
+                                      {Nitro, 3300}}) {
         EXPECT_EQ(bike.upgradePrice(kind), price) << enumName(kind);
     }
     prefs().set("carMaxSpeed_test", 5);
@@ -118,7 +129,8 @@ TEST_F(CataloguesTest, MissionsRepeatTheirKindsAndSpeakThePlayersLanguage) {
 TEST(MissionRules, ABrokenRuleOutweighsAReachedGoal) {
     using enum RuleType;
     using enum MissionStatus;
-    const std::vector<std::pair<RuleType, int>> scoreInTime{{TimeLeft, 1}, {Score, 5000}, {NitroCheck, 1}, {BrakeCheck, 0}};
+    const std::vector<std::pair<RuleType, int>> scoreInTime{
+        {TimeLeft, 1}, {Score, 5000}, {NitroCheck, 1}, {BrakeCheck, 0}};
     const std::vector<std::pair<MissionRules, MissionStatus>> cases{
         {{.rules = scoreInTime, .score = 4999}, Unfinished},
         {{.rules = scoreInTime, .score = 5000, .brakeUsed = true}, Finished},

@@ -21,7 +21,8 @@ TEST_F(PlayerStateTest, CoinMovementsAreAnnouncedAndTheLastThirtyLogged) {
     const Subscription watching = playerEvents().coinsChanged.subscribe([&] { seen = Player::coins(); });
     EXPECT_EQ(Player::removeCoins(28300, CoinTransactionType::CARUPGRADE), -300);
     EXPECT_EQ(seen, -300);
-    EXPECT_EQ(Player::latestCointransactions(), R"([{"transactionType":9,"date":"2024-03-06T12:00:00.05Z","coins":-28300}])");
+    EXPECT_EQ(Player::latestCointransactions(),
+              R"([{"transactionType":9,"date":"2024-03-06T12:00:00.05Z","coins":-28300}])");
 
     for (int amount = 1; amount <= 30; ++amount) {
         Player::addCoins(amount, CoinTransactionType::PUSH);
@@ -41,13 +42,22 @@ TEST_F(PlayerStateTest, BalancesAndPricesStopAtTheEndsOfTheRange) {
 }
 
 TEST(Progression, ExperienceCarriesAcrossLevels) {
-    for (const auto& [level, xp, expected] : {std::tuple{1.f, 250, 2.1f}, {1.f, 50, 1.25f}, {1.5f, 100, 2.f}, {1.f, 1700, 4.f}, {2.5f, -10, 2.5f}}) {
+    for (const auto& [level, xp, expected] : {std::tuple{1.f, 250, 2.1f},
+                                              {1.f, 50, 1.25f},
+                                              {1.5f, 100, 2.f},
+                                              {1.f, 1700, 4.f},
+                                              {2.5f, -10, 2.5f}}) {
         EXPECT_FLOAT_EQ(levelAfterGaining(level, xp), expected) << level << " + " << xp;
     }
 }
 
 TEST(Progression, VipLevelsAndProgress) {
-    for (const auto& [points, level, progress] : {std::tuple{-5, 0, 0.f}, {9, 0, 0.18f}, {10, 1, 0.2f}, {30, 1, 0.3f}, {499, 4, 0.9992f}, {900, 5, 1.f}}) {
+    for (const auto& [points, level, progress] : {std::tuple{-5, 0, 0.f},
+                                                  {9, 0, 0.18f},
+                                                  {10, 1, 0.2f},
+                                                  {30, 1, 0.3f},
+                                                  {499, 4, 0.9992f},
+                                                  {900, 5, 1.f}}) {
         EXPECT_EQ(vipLevelForPoints(points), level);
         EXPECT_FLOAT_EQ(vipProgressForPoints(points), progress);
     }
@@ -138,7 +148,8 @@ TEST_F(PlayerStateTest, WinsAndBikesEarnEachAchievementOnce) {
         cars()[index].setPurchased(true);
     }
     auto& ids = config().achievements;
-    EXPECT_THAT(Achievements::pendingAchievements(), testing::ElementsAre(ids["wins_3"], ids["wins_10"], ids["bikes_3"]));
+    EXPECT_THAT(Achievements::pendingAchievements(),
+                testing::ElementsAre(ids["wins_3"], ids["wins_10"], ids["bikes_3"]));
 }
 
 TEST_F(PlayerStateTest, AResetKeepsOnlyTheAccountOffersAndVipPoints) {

@@ -26,15 +26,19 @@ TEST_F(SyncTest, TheFormCarriesThePlayersState) {
     cars()[1].setPurchased(true);
     DataController::setPass("secret");
     const Form form = FormData(SyncType::USER);
-    EXPECT_THAT(form.encoded(), testing::MatchesRegex("user_id=0&pass=secret&uuid=[0-9a-f]{32}&os=android&sync_type=USER&name=Rider%20[0-9]{4,5}&.*"
-                                                      "&tickets=1&cars%5B%5D=bajaj_pulsar_ns200&cars%5B%5D=corsina_300&.*&language=en&version=46&.*"));
+    EXPECT_THAT(
+        form.encoded(),
+        testing::MatchesRegex(
+            "user_id=0&pass=secret&uuid=[0-9a-f]{32}&os=android&sync_type=USER&name=Rider%20[0-9]{4,5}&.*"
+            "&tickets=1&cars%5B%5D=bajaj_pulsar_ns200&cars%5B%5D=corsina_300&.*&language=en&version=46&.*"));
     EXPECT_EQ(DataController::playerName(), "");
 }
 
 TEST_F(SyncTest, SettingsMergeAnnounceChangesAndComeBackFromTheCache) {
     int offerChanges = 0;
     const Subscription watching = settingsEvents().offersChanged.subscribe([&] { ++offerChanges; });
-    const std::string reply = R"({"userID":5,"pass":"p","settings":{"versionCode":9,"gameTypes":null,"freeOffers":[{"coins":7}]}})";
+    const std::string reply =
+        R"({"userID":5,"pass":"p","settings":{"versionCode":9,"gameTypes":null,"freeOffers":[{"coins":7}]}})";
     syncAnsweredBy(reply);
     syncAnsweredBy(reply);
     EXPECT_EQ(offerChanges, 1);
@@ -54,9 +58,10 @@ TEST_F(SyncTest, SettingsMergeAnnounceChangesAndComeBackFromTheCache) {
 
 TEST_F(SyncTest, AnUnfitReplyChangesNothing) {
     const std::string before = writeJson(syncedData());
-    for (const std::string& reply : std::vector<std::string>{"", "<html>", "[]", R"({"userID":"x","settings":{}})", R"({"userID":5,"pass":7})",
-                                     R"({"userID":5,"settings":{"newVersion":true,"gameTypes":[{"Level":99}]}})",
-                                     R"({"userID":5,"settings":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}"}) {
+    for (const std::string& reply : std::vector<std::string>{
+             "", "<html>", "[]", R"({"userID":"x","settings":{}})", R"({"userID":5,"pass":7})",
+             R"({"userID":5,"settings":{"newVersion":true,"gameTypes":[{"Level":99}]}})",
+             R"({"userID":5,"settings":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}"}) {
         syncAnsweredBy(reply);
         EXPECT_EQ(writeJson(syncedData()), before);
         EXPECT_EQ(DataController::user_id(), 0);
@@ -80,19 +85,22 @@ TEST_F(SyncTest, ASecondSyncWaitsAndThenUsesTheIssuedAccount) {
     ASSERT_EQ(network->sentTo("/cmd/sync").size(), 1u);
     network->sentTo("/cmd/sync")[0]->reply = {200, R"({"userID":5,"pass":"p"})"};
     runSeconds(0.6f);
-    EXPECT_THAT(network->sentTo("/cmd/sync").at(1)->form->encoded(), testing::StartsWith("user_id=5&pass=p&"));
+    EXPECT_THAT(network->sentTo("/cmd/sync").at(1)->form->encoded(),
+                testing::StartsWith("user_id=5&pass=p&"));
 }
 
 TEST_F(SyncTest, TheRaceConfigurationIsStoredOnlyWhenItDecodes) {
     const std::string bomb = encodeBase64(gzip(std::string(kLargestUnpackedSize + 1, ' ')));
-    for (const std::string& file : {std::string(), std::string("***"), encodeBase64("plain"), bomb, encodeBase64(gzip("races"))}) {
+    for (const std::string& file :
+         {std::string(), std::string("***"), encodeBase64("plain"), bomb, encodeBase64(gzip("races"))}) {
         EXPECT_FALSE(prefs().find("RaceConfigsVer"));
         answerWith(R"({"params":{"ver":"4","config_file":")" + file + "\"}}");
         restart();
     }
     EXPECT_EQ(prefs().get("RaceConfigs", ""), "races");
     restart();
-    EXPECT_EQ(network->sentTo("config.php").back()->form->value("action"), R"({"method":"1","params":{"ver":"4","bundle_ver":"1.4.11"}})");
+    EXPECT_EQ(network->sentTo("config.php").back()->form->value("action"),
+              R"({"method":"1","params":{"ver":"4","bundle_ver":"1.4.11"}})");
 }
 
 using NotifySystemTest = GameTest;
@@ -101,7 +109,8 @@ TEST_F(NotifySystemTest, AWatcherHearsEachChangeOnce) {
     loadGameScene(R"(<NotifySystem checkInterval="0.1"/>)");
     bool condition = true;
     std::string heard;
-    NotifySystem::Notify() = {[&] { return condition; }, [&] { heard += "+"; }, [&] { heard += "-"; }, false, true};
+    NotifySystem::Notify() = {[&] { return condition; }, [&] { heard += "+"; }, [&] { heard += "-"; }, false,
+                              true};
     runSeconds(1.f);
     condition = false;
     runSeconds(1.f);

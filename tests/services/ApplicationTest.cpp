@@ -47,11 +47,13 @@ TEST_F(ApplicationTest, PushPayloadsPayWhatIsFitAndNothingElse) {
         const char* payload;
         int tickets, coins, bikes;
     };
-    for (const Case& push : {Case{R"({"freeTicket":2,"freeCoin":"30"})", 2, 30, 0},
-                             Case{R"({"freeTicket":1,"freeCoin":[5],"freeCar":"hopper_250","freeDuration":60})", 1, 0, 0},
-                             Case{R"({"freeCoin":1e30})", 0, 0, 0}, Case{"[1]", 0, 0, 0}, Case{"{", 0, 0, 0},
-                             Case{R"({"freeCar":"hopper_250"})", 0, 0, 0}, Case{R"({"freeCar":"unicycle","freeDuration":60})", 0, 0, 0},
-                             Case{R"({"freeCar":"hopper_250","freeDuration":2147483647})", 0, 0, 1}}) {
+    for (const Case& push :
+         {Case{R"({"freeTicket":2,"freeCoin":"30"})", 2, 30, 0},
+          Case{R"({"freeTicket":1,"freeCoin":[5],"freeCar":"hopper_250","freeDuration":60})", 1, 0, 0},
+          Case{R"({"freeCoin":1e30})", 0, 0, 0}, Case{"[1]", 0, 0, 0}, Case{"{", 0, 0, 0},
+          Case{R"({"freeCar":"hopper_250"})", 0, 0, 0},
+          Case{R"({"freeCar":"unicycle","freeDuration":60})", 0, 0, 0},
+          Case{R"({"freeCar":"hopper_250","freeDuration":2147483647})", 0, 0, 1}}) {
         DataController::clearAll();
         app().pushNotificationReceived(push.payload);
         EXPECT_EQ(DataController::tickets() - 1, push.tickets) << push.payload;
@@ -63,9 +65,11 @@ TEST_F(ApplicationTest, PushPayloadsPayWhatIsFitAndNothingElse) {
 
 TEST_F(ApplicationTest, APushTellsThePlayer) {
     std::string told;
-    const Subscription popup = dialogs().popupRequested.subscribe([&](const Dialog& dialog) { dialog.buttons.at(1).action(); });
+    const Subscription popup =
+        dialogs().popupRequested.subscribe([&](const Dialog& dialog) { dialog.buttons.at(1).action(); });
     const Subscription cases = dialogs().caseOpeningRequested.subscribe([&] { told += "case "; });
-    const Subscription bike = dialogs().freeCarGranted.subscribe([&](const std::string& model, int hours) { told += model + " " + std::to_string(hours); });
+    const Subscription bike = dialogs().freeCarGranted.subscribe(
+        [&](const std::string& model, int hours) { told += model + " " + std::to_string(hours); });
     app().pushNotificationReceived(R"({"freeTicket":1,"freeCar":"hopper_250","freeDuration":9000})");
     EXPECT_EQ(told, "case hopper_250 2");
 }
@@ -75,8 +79,10 @@ TEST_F(ApplicationTest, EventsAreStampedWithTheRaceButScreensAreNot) {
     RacingController::instance()->currentMap().currentRaceId = 9;
     RacingController::instance()->FillRaceInfo();
     QXAnalytics::LogEvent("test", {{"level_id", 7}, {"own", true}});
-    EXPECT_THAT(events("test").at(0).dump(), testing::EndsWith(R"("level_id":10,"own":true,"total_coins":28000,"player_level":1,"vip_level":0,)"
-                                                               R"("map_name":"Village","game_type":"NormalRacing","game_mode":"Boss"})"));
+    EXPECT_THAT(
+        events("test").at(0).dump(),
+        testing::EndsWith(R"("level_id":10,"own":true,"total_coins":28000,"player_level":1,"vip_level":0,)"
+                          R"("map_name":"Village","game_type":"NormalRacing","game_mode":"Boss"})"));
     QXAnalytics::LogScreen("garage");
     EXPECT_FALSE(events("screen").at(0).contains("total_coins"));
 }

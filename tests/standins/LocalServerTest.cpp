@@ -1,6 +1,4 @@
 // The whole game against the local server, over real HTTP.
-#include "standins/server/LocalServer.h"
-
 #include "app/Game.h"
 #include "core/player/DataController.h"
 #include "core/settings/Config.h"
@@ -9,6 +7,7 @@
 #include "platform/graphics/Texture.h"
 #include "platform/net/Http.h"
 #include "services/analytics/QXAnalytics.h"
+#include "standins/server/LocalServer.h"
 #include "standins/server/ServerStore.h"
 #include "support/EngineTest.h"
 
@@ -19,7 +18,9 @@ class LocalServerTest : public testing::Test {
 protected:
     LocalServerTest() { startServer(); }
 
-    void startServer() { address = server.emplace(serverFolder.path(), Assets(Assets::installedFolders())).address(); }
+    void startServer() {
+        address = server.emplace(serverFolder.path(), Assets(Assets::installedFolders())).address();
+    }
     void startGame() {
         game.reset();
         game.emplace(Options{.dataFolder = gameFolder.path(), .server = address}, GameSetting());
@@ -31,7 +32,9 @@ protected:
             game->runtime().frame(0.1f);
         }
     }
-    std::vector<std::string> receivedEvents() { return ServerStore(serverFolder.path() / "server.db").events(); }
+    std::vector<std::string> receivedEvents() {
+        return ServerStore(serverFolder.path() / "server.db").events();
+    }
 
     TemporaryFolder serverFolder;
     TemporaryFolder gameFolder;
@@ -93,9 +96,10 @@ TEST_F(LocalServerTest, EveryPictureInTheSettingsIsServedAndNothingElse) {
     }
     std::vector<std::string> failed;
     for (const std::string& url : addresses) {
-        Utilities::loadImageWithCache(url, *QXAnalytics::instance(), [&failed, url](const TexturePtr& picture) {
-            if (!picture) failed.push_back(url);
-        });
+        Utilities::loadImageWithCache(url, *QXAnalytics::instance(),
+                                      [&failed, url](const TexturePtr& picture) {
+                                          if (!picture) failed.push_back(url);
+                                      });
     }
     play(0.3f);
     EXPECT_THAT(failed, testing::ElementsAre(addresses[0], addresses[1]));
@@ -107,7 +111,8 @@ TEST_F(LocalServerTest, KeepsOnlyTheLatestEventsAndOutlivesADamagedFile) {
     std::vector<std::string> records(ServerStore::kEventsKept, "new");
     records.insert(records.begin(), "old");
     ServerStore(serverFolder.path() / "server.db").logEvents(records);
-    EXPECT_THAT(receivedEvents(), testing::AllOf(testing::SizeIs(ServerStore::kEventsKept), testing::Each("new")));
+    EXPECT_THAT(receivedEvents(),
+                testing::AllOf(testing::SizeIs(ServerStore::kEventsKept), testing::Each("new")));
 }
 
 }  // namespace

@@ -37,13 +37,16 @@ protected:
         registerGameComponents();
         provideStandIns();
         provide<HttpClient>(network);
-        recording_ = Analytics::RecordQueued().subscribe([this](const std::string& record) { records_.push_back(record); });
+        recording_ = Analytics::RecordQueued().subscribe(
+            [this](const std::string& record) { records_.push_back(record); });
         loadGameScene("");
         runFrames(3);
     }
 
     /// Like loadSceneXml, with what every scene of the game includes.
-    void loadGameScene(const std::string& elements) { loadSceneXml(R"(<Include src="core/app"/>)" + elements); }
+    void loadGameScene(const std::string& elements) {
+        loadSceneXml(R"(<Include src="core/app"/>)" + elements);
+    }
 
     /// The analytics events of that name logged so far, oldest first.
     std::vector<Json> events(std::string_view name) const {

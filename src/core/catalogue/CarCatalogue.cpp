@@ -33,13 +33,15 @@ void completeLooks(std::vector<Item>& own, const std::vector<Item>& shared) {
 
 void checkBike(const CarData& car, const CarCatalogue& catalogue) {
     const CatalogueCheck check{kFile, "the bike \"" + car.model + "\""};
-    check(!car.model.empty() && std::ranges::count(catalogue.bikes, car.model, &CarData::model) == 1, "an id of its own");
+    check(!car.model.empty() && std::ranges::count(catalogue.bikes, car.model, &CarData::model) == 1,
+          "an id of its own");
     check(!car.name.empty() && !car.engineSoundID.empty(), "a name and an engine sound");
     check(car.price >= 0, "a price of 0 or more");
     check(car.maxEngineGear >= 1, "a gear");
     check(car.size.x > 0.f && car.size.y > 0.f, "a size");
     check(std::min({car.maxSpeed, car.braking, car.handling, car.acceleration}) > 0.f, "statistics above 0");
-    check(!car.availableColors.empty() && !car.availableDecals.empty() && !car.availableTires.empty(), "a colour, a decal and tires");
+    check(!car.availableColors.empty() && !car.availableDecals.empty() && !car.availableTires.empty(),
+          "a colour, a decal and tires");
 }
 
 CarCatalogue loadCatalogue() {

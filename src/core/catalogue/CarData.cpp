@@ -63,7 +63,8 @@ void CarData::increaseUpgradeLevel(UpgradeKind kind) const {
 int CarData::upgradePrice(UpgradeKind kind) const {
     const UpgradeRule& rule = ruleOf(kind);
     const auto levelTimesPrice = static_cast<float>(static_cast<long long>(upgradeLevel(kind)) * price);
-    const float exact = static_cast<float>(price) / rule.firstPriceDivisor + levelTimesPrice / rule.levelPriceDivisor;
+    const float exact =
+        static_cast<float>(price) / rule.firstPriceDivisor + levelTimesPrice / rule.levelPriceDivisor;
     return saturated(double{std::floor(exact / kPriceStep)} * kPriceStep);
 }
 
@@ -72,7 +73,8 @@ float CarData::upgraded(UpgradeKind kind) const {
 }
 
 float CarData::maxUpgraded(UpgradeKind kind) const {
-    return baseValue(kind) + static_cast<float>(maxUpgrades(kind)) * ruleOf(kind).factor * ruleOf(kind).stepOfMaximum;
+    return baseValue(kind) +
+           static_cast<float>(maxUpgrades(kind)) * ruleOf(kind).factor * ruleOf(kind).stepOfMaximum;
 }
 
 int CarData::currentPR() const {

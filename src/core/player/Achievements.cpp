@@ -24,7 +24,8 @@ void prepareAchievementForUnlock(const std::string& id) {
 
 void prepareReached(std::string_view family, double value, std::initializer_list<int> goals) {
     for (const int goal : goals) {
-        if (value >= goal) prepareAchievementForUnlock(config().achievements.at(fmt::format("{}_{}", family, goal)));
+        if (value >= goal)
+            prepareAchievementForUnlock(config().achievements.at(fmt::format("{}_{}", family, goal)));
     }
 }
 

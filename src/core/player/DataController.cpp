@@ -38,11 +38,13 @@ bool isInterstitialDue(long long leastSecondsBetween) {
     const int last = DataController::lastInterstitialDisplayTime();
     const int now = localTimestamp();
     const bool clockWasSetBack = last > now;
-    return clockWasSetBack || (last < now - leastSecondsBetween && DataController::playCount() > syncedData().interstitialsMinPlay);
+    return clockWasSetBack || (last < now - leastSecondsBetween &&
+                               DataController::playCount() > syncedData().interstitialsMinPlay);
 }
 
 std::vector<int> ownedItems(std::string_view model, const GarageItem& item) {
-    return readJson<std::vector<int>>(prefs().get(keys::items(model, item.type), "")).value_or(std::vector<int>());
+    return readJson<std::vector<int>>(prefs().get(keys::items(model, item.type), ""))
+        .value_or(std::vector<int>());
 }
 
 void restoreCollections(const GameSnapshotData& snapshot) {
@@ -51,7 +53,8 @@ void restoreCollections(const GameSnapshotData& snapshot) {
         DataController::setCurrentRaceIdForLevel(level, progress ? 0 : -1);
     }
     for (const auto& [number, raceId] : progress.value_or(GameSnapshotData::Entries<int, int>())) {
-        if (const auto level = enumFromNumber<LevelType>(number)) DataController::setCurrentRaceIdForLevel(*level, raceId);
+        if (const auto level = enumFromNumber<LevelType>(number))
+            DataController::setCurrentRaceIdForLevel(*level, raceId);
     }
     for (const auto& [raceName, earned] : snapshot.raceBonusStateByLevel) {
         prefs().set(keys::raceBonus(raceName), earned);
@@ -243,7 +246,8 @@ void DataController::addLoseRaceForRace(LevelType level, int raceId) {
 }
 
 bool DataController::isWeatherUnlockedForLevel(LevelType level, WeatherType weather) {
-    return prefs().get(keys::weatherUnlocked(level, weather), level == LevelType::Village && weather == WeatherType::Day);
+    return prefs().get(keys::weatherUnlocked(level, weather),
+                       level == LevelType::Village && weather == WeatherType::Day);
 }
 
 void DataController::unlockWeatherForLevel(LevelType level, WeatherType weather) {
@@ -275,7 +279,8 @@ void DataController::setCarFreeUntil(std::string_view model, int utcTimeStamp) {
 }
 
 int DataController::hoursLeftForFreeCar(std::string_view model) {
-    const long long secondsLeft = static_cast<long long>(prefs().get(keys::freeUntil(model), 0)) - utcTimestamp();
+    const long long secondsLeft =
+        static_cast<long long>(prefs().get(keys::freeUntil(model), 0)) - utcTimestamp();
     if (secondsLeft >= 0) return saturated((secondsLeft + kSecondsPerHour - 1) / kSecondsPerHour);
     prefs().deleteKey(keys::freeUntil(model));
     return 0;
@@ -347,8 +352,15 @@ int DataController::installTimeStamp() {
 }
 
 void DataController::clearAll() {
-    std::vector<std::string_view> kept{firstLaunchVersion.key, offerRateCompleted.key, offerFacebookCompleted.key,
-        offerTwitterCompleted.key, offerSigninCompleted.key, offerAppCompleted.key, user_id.key, "pass", vipPoint.key};
+    std::vector<std::string_view> kept{firstLaunchVersion.key,
+                                       offerRateCompleted.key,
+                                       offerFacebookCompleted.key,
+                                       offerTwitterCompleted.key,
+                                       offerSigninCompleted.key,
+                                       offerAppCompleted.key,
+                                       user_id.key,
+                                       "pass",
+                                       vipPoint.key};
     for (const Whole& id : pushIDs) {
         kept.emplace_back(id.key);
     }

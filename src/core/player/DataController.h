@@ -107,13 +107,21 @@ public:
     static constexpr Whole featureUsageShareCar{"featureUsageShareCar", 0};
 
     // Settings.
-    static constexpr StoredSetting<float> sfxVolume{"sfx", [] { return 1.f; }, raise<&PlayerEvents::sfxVolumeChanged>};
-    static constexpr StoredSetting<float> musicVolume{"music", [] { return 1.f; }, raise<&PlayerEvents::musicVolumeChanged>};
-    static constexpr StoredSetting<float> sensitivity{"sensitivity", [] { return 6.f; }, raise<&PlayerEvents::sensitivityChanged>};
-    static constexpr StoredSetting<int> qualityLevel{"qualityLevel", Utilities::calculateDeviceQualityLevel, raise<&PlayerEvents::qualityChanged>};
-    static constexpr StoredByNumber<ControlMode> controlMode{"controlMode", Utilities::defaultControlMode, raise<&PlayerEvents::controlChanged>};
-    static constexpr StoredByNumber<AccelerationMode> accelerationMode{"accelerationMode", [] { return AccelerationMode::MANUEL; }, raise<&PlayerEvents::accelerationChanged>};
-    static constexpr StoredByNumber<CameraMode> cameraMode{"cameraMode", [] { return CameraMode::NONE; }, raise<&PlayerEvents::cameraChanged>};
+    static constexpr StoredSetting<float> sfxVolume{"sfx", [] { return 1.f; },
+                                                    raise<&PlayerEvents::sfxVolumeChanged>};
+    static constexpr StoredSetting<float> musicVolume{"music", [] { return 1.f; },
+                                                      raise<&PlayerEvents::musicVolumeChanged>};
+    static constexpr StoredSetting<float> sensitivity{"sensitivity", [] { return 6.f; },
+                                                      raise<&PlayerEvents::sensitivityChanged>};
+    static constexpr StoredSetting<int> qualityLevel{"qualityLevel", Utilities::calculateDeviceQualityLevel,
+                                                     raise<&PlayerEvents::qualityChanged>};
+    static constexpr StoredByNumber<ControlMode> controlMode{"controlMode", Utilities::defaultControlMode,
+                                                             raise<&PlayerEvents::controlChanged>};
+    static constexpr StoredByNumber<AccelerationMode> accelerationMode{
+        "accelerationMode", [] { return AccelerationMode::MANUEL; },
+        raise<&PlayerEvents::accelerationChanged>};
+    static constexpr StoredByNumber<CameraMode> cameraMode{"cameraMode", [] { return CameraMode::NONE; },
+                                                           raise<&PlayerEvents::cameraChanged>};
     static constexpr Flag speedUnitKMH{"speedUnitKMH", true, announceSpeedUnit};
     static constexpr Flag trafficDirRight{"trafficDirRight", true};
 
@@ -187,7 +195,8 @@ public:
     /// The midnight at which the next season begins.
     static LocalTime multiplayerResetDate();
     static std::string GetMultiplayerStartDay() { return formatDate(multiplayerResetDate()); }
-    static constexpr StoredDate multiplayerLastParticipateDate{"multiplayerLastParticipateDate", formatDate, multiplayerResetDate};
+    static constexpr StoredDate multiplayerLastParticipateDate{"multiplayerLastParticipateDate", formatDate,
+                                                               multiplayerResetDate};
     static bool isMultiPlayerRewardCollected(std::string_view reward);
     static void SetMultiPlayerRewardCollected(std::string_view reward, bool collected);
 
@@ -258,7 +267,9 @@ public:
     static constexpr Flag offerMultiplayerCompleted{"offerMultiplayerCompleted", false};
     /// Package names, each after a ":".
     static constexpr Words offerAppCompleted{"offerApp", ""};
-    static bool isOfferAppCompleted(std::string_view package) { return contains(offerAppCompleted(), package); }
+    static bool isOfferAppCompleted(std::string_view package) {
+        return contains(offerAppCompleted(), package);
+    }
     static void setOfferAppCompleted(std::string_view package);
     static bool isOfferAppStarted(std::string_view package);
     static void setOfferAppStarted(std::string_view package, bool started);
@@ -275,7 +286,8 @@ public:
     static constexpr Words referrer{"referrer", ""};
     static constexpr Words pushToken{"pushToken", ""};
     /// The ids of the scheduled reminders.
-    static constexpr std::array<Whole, 5> pushIDs{{{"pushID1", 0}, {"pushID2", 0}, {"pushID3", 0}, {"pushID4", 0}, {"pushID5", 0}}};
+    static constexpr std::array<Whole, 5> pushIDs{
+        {{"pushID1", 0}, {"pushID2", 0}, {"pushID3", 0}, {"pushID4", 0}, {"pushID5", 0}}};
     static constexpr Flag socialSilentLogin{"socialSilentLogin", true};
     static constexpr Flag rejectedSignIn{"rejectedSignIn", false};
     static constexpr Flag wasSignedIn{"wasSignedIn", false};

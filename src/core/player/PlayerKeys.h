@@ -15,8 +15,7 @@ inline std::string spell(int number) {
     return std::to_string(number);
 }
 template <class E>
-requires std::is_enum_v<E>
-std::string spell(E value) {
+requires std::is_enum_v<E> std::string spell(E value) {
     return std::string(enumName(value));
 }
 std::string join(const auto&... parts) {
@@ -52,7 +51,8 @@ inline std::string plate(std::string_view model) { return join("carPlate_", mode
 // clang-format on
 
 inline std::string upgrade(std::string_view model, UpgradeKind kind) {
-    constexpr std::array kPrefixes{"carMaxSpeed_", "carAcceleration_", "carStrafeSpeed_", "carBrakingSpeed_", "carNitro_"};
+    constexpr std::array kPrefixes{"carMaxSpeed_", "carAcceleration_", "carStrafeSpeed_", "carBrakingSpeed_",
+                                   "carNitro_"};
     return join(kPrefixes[static_cast<int>(kind)], model);
 }
 

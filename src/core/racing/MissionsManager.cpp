@@ -6,7 +6,8 @@ namespace brakmoor {
 namespace {
 
 constexpr int kRounds = 9;
-constexpr std::array<int, kRounds> kScoresWithoutNitro{5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000};
+constexpr std::array<int, kRounds> kScoresWithoutNitro{5000,  6000,  7000,  8000, 9000,
+                                                       10000, 12000, 14000, 16000};
 
 // clang-format off
 constexpr std::array kPrizes{
@@ -41,10 +42,12 @@ std::vector<MissionTemplate> missionsOfRound(int round) {
         {Mission1, kNearMissTitle, {{TotalNearPassCount, round + 3}}},
         {Mission5, "Ride for {1} minutes", {{ElapsedTime, round}}},
         {Mission6, "Ride {6} total of seconds at reverse lane", {{WrongLaneTime, 4 * round}}},
-        {Mission9, "Reach {0} score points in {2} minutes without using nitro",
+        {Mission9,
+         "Reach {0} score points in {2} minutes without using nitro",
          {{TimeLeft, 1}, {Score, kScoresWithoutNitro[round - 1]}, {NitroCheck, 1}}},
         {Mission7, "Near miss {9} police cars at high speed", {{NearPassPoliceCount, round}}},
-        {Mission8, "Near miss {7} cars in {2} minutes at high speed without using brake",
+        {Mission8,
+         "Near miss {7} cars in {2} minutes at high speed without using brake",
          {{TimeLeft, 1}, {TotalNearPassCount, round + 4}, {BrakeCheck, 1}}},
         {Mission4, "Reach {0} score points", {{Score, 8000 + 2000 * round}}},
         {Mission17, "Eliminate {10} police cars", {{EliminatePolice, round}}},
@@ -75,7 +78,8 @@ void MissionsManager::awake() {
     missions = buildMissions();
     for (const Mission& mission : missions) {
         // Only ever raised: lowering it would undo what a cloud restore brought back.
-        if (DataController::getIsMissionRewardCollected(mission.id)) DataController::setMissionCollected(mission.id, true);
+        if (DataController::getIsMissionRewardCollected(mission.id))
+            DataController::setMissionCollected(mission.id, true);
     }
 }
 

@@ -19,7 +19,8 @@ void checkRace(const RaceData& race, std::string_view listName) {
     check(race.bonusType != RaceBonusType::WhenFinishInTime || race.bonusTime > 0.f, "a bonus time");
     check(!race.racers.empty(), "a rival");
     for (const RacerLabels label : race.racers) {
-        check(label != RacerLabels::Player && std::ranges::count(race.racers, label) == 1, "different rivals");
+        check(label != RacerLabels::Player && std::ranges::count(race.racers, label) == 1,
+              "different rivals");
     }
 }
 

@@ -42,8 +42,8 @@ struct RaceConfigReply {
         std::string config_file;
 
         void fields(auto& field) {
-        field("ver", ver);
-        field("config_file", config_file);
+            field("ver", ver);
+            field("config_file", config_file);
         }
     } params;
 

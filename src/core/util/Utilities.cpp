@@ -25,8 +25,9 @@ ControlMode defaultControlMode() {
 }
 
 int qualityLevelFor(const DeviceFacts& facts) {
-    const int score = (facts.processorCount > 3) + (facts.shaderLevel >= 30) + (facts.graphicsMegabytes >= 220) +
-                      (facts.systemMegabytes > 512) + (facts.systemMegabytes > 1024) + (facts.shaderLevel >= 35) +
+    const int score = (facts.processorCount > 3) + (facts.shaderLevel >= 30) +
+                      (facts.graphicsMegabytes >= 220) + (facts.systemMegabytes > 512) +
+                      (facts.systemMegabytes > 1024) + (facts.shaderLevel >= 35) +
                       (facts.screenWidth >= 1280) + (facts.screenWidth >= 1920);
     const int level = (score >= 4) + (score >= 6) + (score >= 8);
     return facts.drawsInSoftware ? std::min(level, kBestQualityInSoftware) : level;
@@ -45,7 +46,8 @@ Object& AddChild(Object& parent, const Object& prototype) {
 }
 
 void loadImageWithCache(const std::string& url, Component& owner, std::function<void(TexturePtr)> callback) {
-    owner.startRoutine(downloadPicture(url.starts_with('/') ? config().gameServer + url : url, std::move(callback)));
+    owner.startRoutine(
+        downloadPicture(url.starts_with('/') ? config().gameServer + url : url, std::move(callback)));
 }
 
 }  // namespace brakmoor::Utilities

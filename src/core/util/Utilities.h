@@ -29,7 +29,8 @@ Object& AddChild(Object& parent, const Object& prototype);
 
 /// Downloads a picture in a routine of the owner and calls back once, with null on any failure. An address
 /// that begins with "/" is on the game server. Nothing is cached.
-void loadImageWithCache(const std::string& url, Component& owner, std::function<void(std::shared_ptr<Texture>)> callback);
+void loadImageWithCache(const std::string& url, Component& owner,
+                        std::function<void(std::shared_ptr<Texture>)> callback);
 
 }  // namespace Utilities
 

@@ -69,7 +69,8 @@ void Database::transaction(const std::function<void()>& work) {
 }
 
 void Database::checkIntegrity() {
-    if (run("PRAGMA integrity_check(1)").at(0).at(0) != Value("ok")) throw DamagedStorage("it fails the integrity check");
+    if (run("PRAGMA integrity_check(1)").at(0).at(0) != Value("ok"))
+        throw DamagedStorage("it fails the integrity check");
 }
 
 void Database::useWriteAheadLog() {

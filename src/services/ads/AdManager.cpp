@@ -54,7 +54,8 @@ void AdManager::onAdEvent(AdFormat format, AdEvent event) {
     if (event == AdEvent::Loaded) video.loaded.raise();
     // Its caller may have stopped the game until it hears back, so a video that never plays counts as closed.
     const bool rewarded = event == AdEvent::RewardReceived;
-    const bool ended = rewarded || event == AdEvent::Closed || event == AdEvent::FailedToPlay || event == AdEvent::Expired;
+    const bool ended =
+        rewarded || event == AdEvent::Closed || event == AdEvent::FailedToPlay || event == AdEvent::Expired;
     if (!ended || !std::exchange(awaitingResult_, false)) return;
     // A copy, as the handler may replace itself.
     const auto handler = rewarded ? std::exchange(video.finished, nullptr) : video.finished;
@@ -76,7 +77,8 @@ void AdManager::DestroyBanner() {
 }
 
 void AdManager::request(AdFormat format) {
-    if (!isInit || DataController::adFree() || std::exchange(inRequest_[static_cast<int>(format)], true)) return;
+    if (!isInit || DataController::adFree() || std::exchange(inRequest_[static_cast<int>(format)], true))
+        return;
     const Size2 largestSize = format == AdFormat::Banner ? Size2(screen().size.x, kBannerHeight) : Size2(0);
     service<AdService>().request({format, adUnit(format), largestSize});
 }

@@ -15,7 +15,10 @@ void QXAnalytics::bind(Bindings& scene) {
 // Built here rather than in `start`, so that what other components log as they start has somewhere to go.
 void QXAnalytics::awake() {
     if (!keepFirstInstance()) return;
-    Analytics::Builder().SetLogLevel(logLevel).SetApp(config().packageId, kGameVersion, config().analyticsServer).Build();
+    Analytics::Builder()
+        .SetLogLevel(logLevel)
+        .SetApp(config().packageId, kGameVersion, config().analyticsServer)
+        .Build();
 }
 
 void QXAnalytics::LogEvent(const std::string& eventName, EventParameters data) {

@@ -67,7 +67,8 @@ float ApplicationController::totalPlayTime() {
 }
 
 void ApplicationController::UpdateTotalPlayedSeconds() {
-    SetTotalPlayedSeconds(DataController::totalPlayedSeconds() + (frameTime().realNow - addedPlayTimeThisSession));
+    SetTotalPlayedSeconds(DataController::totalPlayedSeconds() +
+                          (frameTime().realNow - addedPlayTimeThisSession));
 }
 
 void ApplicationController::SetTotalPlayedSeconds(float seconds) {
@@ -162,7 +163,8 @@ void ApplicationController::setupLocalNotifications() {
     DataController::pushIDs[1].set(remind(now + days(7), "pushmessage", "push2"));
     DataController::pushIDs[2].set(remind(now + days(30), "pushmessage", "push3"));
     // On those two days another reminder falls on the Saturday anyway.
-    if (weekdayOf(now) != Thursday && weekdayOf(now) != Friday) remind(Extensions::Next(now, Saturday), "pushmessage", "push4");
+    if (weekdayOf(now) != Thursday && weekdayOf(now) != Friday)
+        remind(Extensions::Next(now, Saturday), "pushmessage", "push4");
     remind(now + days(2), "pushmessage", "push4");
 }
 

@@ -22,19 +22,22 @@ T valueOf(const Json& payload, const char* key) {
 void grantTickets(int count) {
     DataController::tickets.add(count);
     const DialogButton decline{translate("no"), PopupButtonColor::GRAY};
-    const DialogButton openCase{translate("yes"), PopupButtonColor::YELLOW, [] { dialogs().caseOpeningRequested.raise(); }};
+    const DialogButton openCase{translate("yes"), PopupButtonColor::YELLOW,
+                                [] { dialogs().caseOpeningRequested.raise(); }};
     const std::string message = replaceAll(translate("pushfreeticket"), "%1", std::to_string(count));
     dialogs().popupRequested.raise({translate("congratulations"), message, {decline, openCase}});
 }
 
 void grantCoins(int count) {
     DataController::addCoins(count, CoinTransactionType::PUSH);
-    dialogs().popupRequested.raise({translate("congratulations"), translate("coinsadded"), {{translate("ok")}}});
+    dialogs().popupRequested.raise(
+        {translate("congratulations"), translate("coinsadded"), {{translate("ok")}}});
 }
 
 void lendCar(const std::string& model, int durationSeconds) {
     if (getCarWithModel(model).model != model) return;
-    DataController::setCarFreeUntil(model, saturated(static_cast<long long>(utcTimestamp()) + durationSeconds));
+    DataController::setCarFreeUntil(model,
+                                    saturated(static_cast<long long>(utcTimestamp()) + durationSeconds));
     dialogs().freeCarGranted.raise(model, roundToInt(static_cast<float>(durationSeconds) / kSecondsPerHour));
 }
 

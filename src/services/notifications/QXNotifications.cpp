@@ -24,11 +24,13 @@ void Init() {
                                    .title = "Brakmoor: Moto",
                                    .description = "Brakmoor: Moto Description",
                                    .importance = NotificationImportance::High});
-    const std::string data = notifications.openingNotification().value_or(Notification()).intentData.value_or("");
+    const std::string data =
+        notifications.openingNotification().value_or(Notification()).intentData.value_or("");
     if (!data.empty()) OnOpenedFromNotification().raise(data);
 }
 
-int Schedule(LocalTime fireTime, const std::string& title, const std::string& message, const std::string& intentData) {
+int Schedule(LocalTime fireTime, const std::string& title, const std::string& message,
+             const std::string& intentData) {
     Init();
     Notification notification{title, message, fireTime};
     if (!intentData.empty()) notification.intentData = intentData;

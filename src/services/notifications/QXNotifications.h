@@ -10,7 +10,8 @@ namespace brakmoor::QXNotifications {
 
 void Init();
 /// Returns the notification's id.
-int Schedule(LocalTime fireTime, const std::string& title, const std::string& message, const std::string& intentData);
+int Schedule(LocalTime fireTime, const std::string& title, const std::string& message,
+             const std::string& intentData);
 void CancelAllNotifications();
 
 /// Raised during the set-up, with its data, if a notification opened the app.

@@ -14,7 +14,9 @@ public:
     bool isSetUp() const override { return setUp_; }
     void loadPlugins(AdFormat format, const std::string& adUnit) override;
     void request(const AdRequest& request) override;
-    bool isReady(AdFormat format, const std::string&) const override { return loaded_[static_cast<int>(format)]; }
+    bool isReady(AdFormat format, const std::string&) const override {
+        return loaded_[static_cast<int>(format)];
+    }
     void show(AdFormat format, const std::string& adUnit) override;
     void destroyBanner(const std::string& adUnit) override;
 

@@ -16,7 +16,9 @@ constexpr int kNotFound = 404;
 /// Reads the body by hand, because the library's own form reader stops at 8 KB.
 Form readForm(const httplib::ContentReader& reader) {
     std::string body;
-    reader([&body](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= kLargestRequest; });
+    reader([&body](const char* bytes, std::size_t count) {
+        return body.append(bytes, count).size() <= kLargestRequest;
+    });
     httplib::Params fields;
     httplib::detail::parse_query_text(body, fields);
     Form form;
@@ -27,7 +29,8 @@ Form readForm(const httplib::ContentReader& reader) {
 }
 
 void addFormRoute(httplib::Server& server, const std::string& path, const Routes::FormHandler& handler) {
-    server.Post(path, [handler](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
+    server.Post(path, [handler](const httplib::Request&, httplib::Response& response,
+                                const httplib::ContentReader& reader) {
         if (const auto json = handler(readForm(reader))) {
             response.set_content(*json, "application/json");
         } else {
@@ -50,10 +53,12 @@ Bitmap middleSquare(const Bitmap& picture) {
 
 /// Serves each drawing in assets/server/pictures as NAME.png, and its middle as NAME_icon.png.
 void addPictureRoute(httplib::Server& server, const Assets& assets) {
-    server.Get(R"(/pictures/([a-z0-9]+)(_icon)?\.png)", [&assets](const httplib::Request& request, httplib::Response& response) {
+    server.Get(R"(/pictures/([a-z0-9]+)(_icon)?\.png)", [&assets](const httplib::Request& request,
+                                                                  httplib::Response& response) {
         const std::string drawing = "server/pictures/" + request.matches[1].str() + ".svg";
         if (const auto picture = assets.find(drawing) ? drawSvg(assets.read(drawing)) : std::nullopt) {
-            response.set_content(encodePng(request.matches[2].matched ? middleSquare(*picture) : *picture), "image/png");
+            response.set_content(encodePng(request.matches[2].matched ? middleSquare(*picture) : *picture),
+                                 "image/png");
         } else {
             response.status = kNotFound;
         }
@@ -63,7 +68,9 @@ void addPictureRoute(httplib::Server& server, const Assets& assets) {
 }  // namespace
 
 LocalServer::LocalServer(const std::string& folder, Assets assets)
-    : assets_(std::move(assets)), store_(std::make_unique<ServerStore>(folder + "/server.db")), http_(std::make_unique<httplib::Server>()) {
+    : assets_(std::move(assets)),
+      store_(std::make_unique<ServerStore>(folder + "/server.db")),
+      http_(std::make_unique<httplib::Server>()) {
     const Routes routes{*store_, assets_, std::bind_front(addFormRoute, std::ref(*http_))};
     addPlayerRoutes(routes);
     addPictureRoute(*http_, assets_);

@@ -59,7 +59,8 @@ std::optional<std::string> receiveEvents(ServerStore& store, const Form& form) {
     if (!batch || !batch->is_array()) return std::nullopt;
     std::vector<std::string> records;
     for (const Json& event : *batch) {
-        if (std::string record = jsonText(event); record.size() <= kLargestEventKept) records.push_back(std::move(record));
+        if (std::string record = jsonText(event); record.size() <= kLargestEventKept)
+            records.push_back(std::move(record));
     }
     store.logEvents(records);
     return "{}";
@@ -68,7 +69,8 @@ std::optional<std::string> receiveEvents(ServerStore& store, const Form& form) {
 }  // namespace
 
 void addPlayerRoutes(const Routes& routes) {
-    routes.post("/cmd/sync", std::bind_front(answerSync, std::ref(routes.store), serverSettings(routes.assets)));
+    routes.post("/cmd/sync",
+                std::bind_front(answerSync, std::ref(routes.store), serverSettings(routes.assets)));
     routes.post("/bkconfig/bkmoto/config.php", std::bind_front(raceConfiguration, std::cref(routes.assets)));
     routes.post("/eventv5", std::bind_front(receiveEvents, std::ref(routes.store)));
 }

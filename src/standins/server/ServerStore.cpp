@@ -33,18 +33,23 @@ void ServerStore::open(const std::string& file) {
     database_.emplace(file);
     database_->checkIntegrity();
     database_->useWriteAheadLog();
-    database_->run("CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, password_hash TEXT, name TEXT, level)");
+    database_->run(
+        "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, password_hash TEXT, name TEXT, level)");
     database_->run("CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, record TEXT)");
 }
 
 Account ServerStore::createAccount() {
     const std::string password = randomHex(kPasswordBytes);
-    const auto rows = database_->run("INSERT INTO users(password_hash) VALUES(?) RETURNING id", {hashOf(password)});
+    const auto rows =
+        database_->run("INSERT INTO users(password_hash) VALUES(?) RETURNING id", {hashOf(password)});
     return {static_cast<int>(std::get<std::int64_t>(rows.at(0).at(0))), password};
 }
 
 bool ServerStore::isValid(const Account& account) {
-    return !database_->run("SELECT 1 FROM users WHERE id = ? AND password_hash = ?", {account.id, hashOf(account.password)}).empty();
+    return !database_
+                ->run("SELECT 1 FROM users WHERE id = ? AND password_hash = ?",
+                      {account.id, hashOf(account.password)})
+                .empty();
 }
 
 void ServerStore::recordProfile(int id, const std::string& name, int level) {
