@@ -1,9 +1,12 @@
 #include "race/Components.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "race/level/Components.h"
 
 namespace brakmoor {
 
-void registerRaceComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void registerRaceComponents(ComponentRegistry& registry) {
+    registerLevelComponents(registry);
+}
 
 }  // namespace brakmoor

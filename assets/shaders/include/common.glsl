@@ -5,6 +5,10 @@ uniform vec3 _CameraPosition;
 uniform vec3 _CameraRight;
 uniform vec3 _CameraUp;
 uniform float _CameraFar;
+// 1 while the camera draws a reflection.
+uniform float _Mirrored;
+// 1 while the camera draws into a texture.
+uniform float _UpsideDown;
 // Game time in seconds.
 uniform float _Time;
 

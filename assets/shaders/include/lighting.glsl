@@ -14,9 +14,11 @@ uniform vec3 _SpotDirection;
 uniform vec3 _SpotColor;
 // The cosine of the cone's half angle, and one over its range.
 uniform vec2 _SpotShape;
-// A row of street lamps along z, to either side of x = 0: spacing, distance from the middle, reach.
-uniform vec3 _LampRow;
-uniform vec3 _LampColor;
+// The light that lies on the ground, seen from above (see GroundLight.h). Colours up to a quarter are the share
+// of sky light, and what exceeds that is lamp light; opacity is the share of sunlight.
+uniform sampler2D _GroundMap;
+// Turns the world's x and z into the map's coordinates; zero where there is no map.
+uniform vec2 _GroundMapScale;
 
 // 1 for what is seen clearly, 0 for what is lost in fog. Use as mix(_FogColor, color, clearness).
 float clearness(vec3 world) {
@@ -33,25 +35,29 @@ vec3 spotLight(vec3 world, vec3 normal) {
     return _SpotColor * (cone * facing * saturate(1.0 - away * _SpotShape.y));
 }
 
-// How deep a point lies in a street lamp's pool of light, 0..1.
-float lampPool(vec3 world) {
-    vec2 offset = vec2(abs(world.x) - _LampRow.y, (fract(world.z / _LampRow.x) - 0.5) * _LampRow.x) / _LampRow.z;
-    float pool = saturate(1.0 - dot(offset, offset));
-    return pool * pool;
-}
+vec2 groundMapAt(vec2 place) { return place * _GroundMapScale + vec2(0.5, 0.0); }
+vec3 lampLightOf(vec4 ground) { return max(ground.rgb - 0.25, 0.0) * 2.4; }
 
 // The sun and the sky on a matt surface. `openness` is the baked share of the sky that it sees.
-vec3 daylight(vec3 normal, float openness) {
+vec3 daylight(vec3 normal, float openness, float sunlit) {
     vec3 ambient = mix(_GroundLight, _SkyLight, normal.y * 0.5 + 0.5);
-    float sun = saturate(dot(normal, _SunDirection) * 0.9 + 0.1);
+    float sun = saturate(dot(normal, _SunDirection) * 0.9 + 0.1) * sunlit;
     return (ambient + _SunColor * (sun * saturate(openness * 1.4))) * (0.25 + 0.75 * openness);
 }
 
-// All light on a matt surface: multiply its colour by this.
+// All light on a matt surface: multiply its colour by this. What casts the map's shadows defines SCENERY.
 vec3 diffuseLight(vec3 world, vec3 normal, float openness) {
-    vec3 light = daylight(normal, openness);
+    vec4 ground = vec4(0.25, 0.25, 0.25, 1.0);
+#if QUALITY > 0 && (defined(LAMPS) || !defined(SCENERY))
+    ground = mix(ground, textureLod(_GroundMap, groundMapAt(world.xz), 0.0), sign(_GroundMapScale.x));
+#endif
+#ifdef SCENERY
+    vec3 light = daylight(normal, openness, 1.0);
+#else
+    vec3 light = daylight(normal, openness, 0.25 + 0.75 * ground.a);
+#endif
 #ifdef LAMPS
-    vec3 lamps = _LampColor * (lampPool(world) * (0.65 + 0.35 * normal.y) * saturate(3.0 - world.y * 0.3));
+    vec3 lamps = lampLightOf(ground) * ((0.6 + 0.25 * normal.y) * saturate(2.0 - world.y * 0.18));
     light += (lamps + spotLight(world, normal)) * openness;
 #endif
     return light;

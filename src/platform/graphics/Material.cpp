@@ -34,11 +34,7 @@ MaterialPtr readMaterial(const Node& node) {
     auto material = std::make_shared<Material>(node.get("shader"));
     material->name = node.get("name");
     material->setRenderQueue(node.get("queue", 0));
-    for (const Node::Attribute& attribute : node.attributes) {
-        if (attribute.name.starts_with('_') && !material->parse(attribute.name, node.get(attribute.name))) {
-            node.fail(attribute.name + " is neither numbers, a colour nor a texture");
-        }
-    }
+    material->read(node);
     node.rejectUnread();
     return material;
 }

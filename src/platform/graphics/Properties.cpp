@@ -1,7 +1,7 @@
 #include "platform/graphics/Properties.h"
 
 #include "platform/Process.h"
-#include "platform/base/Strings.h"
+#include "platform/markup/Node.h"
 
 namespace brakmoor {
 
@@ -21,6 +21,20 @@ bool Properties::parse(std::string_view property, std::string_view text) {
         return false;
     }
     return true;
+}
+
+void Properties::read(const Node& node) {
+    for (const Node::Attribute& attribute : node.attributes) {
+        if (attribute.name.starts_with('_') && !parse(attribute.name, node.get(attribute.name))) {
+            node.fail(attribute.name + " is neither numbers, a colour nor a texture");
+        }
+    }
+}
+
+void Properties::take(const Properties& other) {
+    for (std::size_t index = 0; index < other.ids_.size(); ++index) {
+        slot(other.ids_[index]) = other.values_[index];
+    }
 }
 
 Vec4 Properties::vector(std::string_view property) const {
@@ -43,8 +57,7 @@ const PropertyValue* Properties::find(PropertyId id) const {
     return found == ids_.end() ? nullptr : &values_[found - ids_.begin()];
 }
 
-PropertyValue& Properties::slot(std::string_view property) {
-    const PropertyId id = propertyId(property);
+PropertyValue& Properties::slot(PropertyId id) {
     const auto found = std::ranges::find(ids_, id);
     if (found != ids_.end()) return values_[found - ids_.begin()];
     ids_.push_back(id);

@@ -10,6 +10,8 @@
 
 namespace brakmoor {
 
+struct Node;
+
 using PropertyId = std::uint64_t;
 
 PropertyId propertyId(std::string_view name);
@@ -27,6 +29,10 @@ public:
     void set(std::string_view property, TexturePtr value) { slot(property) = std::move(value); }
     /// From text: one to four numbers, a "#" colour, or else the name of a texture. False for none of these.
     [[nodiscard]] bool parse(std::string_view property, std::string_view text);
+    /// Parses each attribute whose name starts with "_". Throws LoadError.
+    void read(const Node& node);
+    /// Sets all that the other holds.
+    void take(const Properties& other);
 
     /// Zero, or null, for what was never set.
     Vec4 vector(std::string_view property) const;
@@ -37,7 +43,8 @@ public:
     const PropertyValue* find(PropertyId id) const;
 
 private:
-    PropertyValue& slot(std::string_view property);
+    PropertyValue& slot(std::string_view property) { return slot(propertyId(property)); }
+    PropertyValue& slot(PropertyId id);
 
     std::vector<PropertyId> ids_;
     std::vector<PropertyValue> values_;

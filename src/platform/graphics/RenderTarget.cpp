@@ -22,7 +22,8 @@ void readPixels(GLuint framebuffer, Bitmap& into) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(Size2 size, bool smoothEdges) : texture_(std::make_shared<Texture>(size)) {
+RenderTarget::RenderTarget(Size2 size, bool smoothEdges, Sampling sampling)
+    : texture_(std::make_shared<Texture>(size, sampling)) {
     if (!screen().hasGraphics) return;
     framebuffer_ = newFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id_, 0);
@@ -57,6 +58,12 @@ void RenderTarget::bind() const {
     glViewport(0, 0, size().x, size().y);
 }
 
+void RenderTarget::clear(Color color) const {
+    if (!framebuffer_) return;
+    bind();
+    clearBound(color);
+}
+
 void RenderTarget::resolve() const {
     if (!sampledFramebuffer_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_);
@@ -88,6 +95,13 @@ void bindWindow() {
     if (!screen().hasGraphics) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen().size.x, screen().size.y);
+}
+
+void clearBound(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 Bitmap readWindow() {

@@ -10,7 +10,7 @@ namespace brakmoor {
 class RenderTarget {
 public:
     /// With `smoothEdges` every pixel is sampled four times, and `resolve` must follow the drawing.
-    explicit RenderTarget(Size2 size, bool smoothEdges = false);
+    explicit RenderTarget(Size2 size, bool smoothEdges = false, Sampling sampling = {});
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -21,6 +21,8 @@ public:
 
     /// Sends the draw calls that follow here.
     void bind() const;
+    /// Binds it and wipes it, depth included.
+    void clear(Color color) const;
     /// Brings what was drawn with smooth edges into the texture.
     void resolve() const;
     /// Fills the window with the texture.
@@ -42,6 +44,8 @@ using RenderTargetPtr = std::shared_ptr<RenderTarget>;
 
 /// Sends the draw calls that follow to the window.
 void bindWindow();
+/// Wipes the colour and depth of whichever is bound.
+void clearBound(Color color);
 /// What was drawn to the window and not yet presented; black without graphics.
 Bitmap readWindow();
 

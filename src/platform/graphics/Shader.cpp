@@ -19,7 +19,7 @@ void applyBlend(Blend blend) {
     if (blend == Blend::Off) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
     if (blend == Blend::Add) return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    if (blend == Blend::Multiply) return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    if (blend == Blend::Multiply) return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_DST_ALPHA, GL_ZERO);
     const GLenum source = blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE;
     glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -12,7 +12,8 @@ namespace brakmoor {
 
 class Program;
 
-/// Lower queues are drawn first: up to the sky near to far, after it far to near.
+/// Lower queues are drawn first: up to the sky near to far, after it far to near. Cameras leave out a
+/// negative queue.
 inline constexpr int kOpaqueQueue = 2000;
 inline constexpr int kSkyQueue = 2500;
 inline constexpr int kTransparentQueue = 3000;

@@ -50,10 +50,10 @@ TexturePtr readTexture(const std::string& path) {
 Texture::Texture(const Bitmap& bitmap, Sampling sampling) : size_(bitmap.size), sampling_(sampling) {
     if (!create()) return;
     upload(GL_TEXTURE_2D, size_, bitmap.pixels.data());
-    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    refreshMipmaps();
 }
 
-Texture::Texture(Size2 size) : size_(size) {
+Texture::Texture(Size2 size, Sampling sampling) : size_(size), sampling_(sampling) {
     if (create()) upload(GL_TEXTURE_2D, size_, nullptr);
 }
 
@@ -86,7 +86,13 @@ void Texture::update(Size2 corner, const Bitmap& part) {
     bind(0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, part.size.x, part.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     part.pixels.data());
-    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    refreshMipmaps();
+}
+
+void Texture::refreshMipmaps() {
+    if (!id_ || !sampling_.mipmaps) return;
+    bind(0);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::setAnisotropy(int level) {

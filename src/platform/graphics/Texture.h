@@ -24,7 +24,7 @@ class Texture {
 public:
     explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
     /// With undefined contents, to be drawn into.
-    explicit Texture(Size2 size);
+    explicit Texture(Size2 size, Sampling sampling = {});
     explicit Texture(const CubeFaces& faces);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -33,6 +33,8 @@ public:
     Size2 size() const { return size_; }
     /// Overwrites a part, given by its top left corner; for atlases.
     void update(Size2 corner, const Bitmap& part);
+    /// Makes the reduced copies anew, if it is sampled with any; for one that was drawn into.
+    void refreshMipmaps();
     /// Sharpens it where it is seen at a flat angle; 1 is off. Does nothing where the driver cannot.
     void setAnisotropy(int level);
     void bind(int unit) const;

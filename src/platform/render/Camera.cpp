@@ -116,6 +116,11 @@ bool Camera::paintsEveryPixel() const {
     return clear == ClearMode::Color && viewport == Rect{Vec2(0.f), Vec2(1.f)};
 }
 
+Animatable::Setter Camera::animatedProperty(std::string_view name) {
+    if (name != "fov") return {};
+    return [this](Vec4 value) { fieldOfView = value.x; };
+}
+
 void Camera::render() {
     renderInto(target.get());
     if (target) target->resolve();
@@ -148,6 +153,8 @@ void Camera::renderInto(const RenderTarget* surface) {
     globals.set("_CameraRight", Vec3(eye[0]));
     globals.set("_CameraUp", Vec3(eye[1]));
     globals.set("_CameraFar", farClip);
+    globals.set("_Mirrored", invertCulling ? 1.f : 0.f);
+    globals.set("_UpsideDown", surface ? 1.f : 0.f);
     globals.set("_Time", frameTime().sinceSceneLoad);
     const LightingPass lit(lighting.get(), eye[3]);
 

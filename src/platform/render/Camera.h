@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/animation/Animator.h"
 #include "platform/graphics/RenderTarget.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Component.h"
@@ -33,7 +34,7 @@ struct Ray {
 
 /// An enabled camera draws every frame; a disabled one only when `render` is called. The fields are also
 /// its XML attributes. Viewport points run from (0, 0) at the bottom left to (1, 1), with z in metres ahead.
-class Camera : public Component {
+class Camera : public Component, public Animatable {
 public:
     /// The enabled camera of least depth that draws into the window; one tagged "MainCamera" comes first.
     static Camera* main();
@@ -52,6 +53,8 @@ public:
     Vec3 viewportToWorld(Vec3 point) const;
     Ray viewportRay(Vec2 point) const;
     bool paintsEveryPixel() const;
+    /// Offers "fov".
+    Setter animatedProperty(std::string_view name) override;
 
     /// Vertical, in degrees.
     float fieldOfView = 60.f;

@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ShaderValues.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace brakmoor {
@@ -15,6 +16,7 @@ void registerRenderComponents(ComponentRegistry& registry) {
     registry.add<Model>("Model");
     registry.add<ParticleSystem>("ParticleSystem");
     registry.add<Quad>("Quad");
+    registry.add<ShaderValues>("ShaderValues");
     registry.add<SpotLight>("SpotLight");
 }
 

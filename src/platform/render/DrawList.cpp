@@ -59,6 +59,7 @@ void DrawList::sortCalls() {
     for (const auto& [renderer, distance] : seen_) {
         for (int section = 0; section < renderer->materialCount(); ++section) {
             const int queue = renderer->sharedMaterial(section)->renderQueue();
+            if (queue < 0) continue;
             const int sequence = static_cast<int>(calls_.size());
             calls_.push_back({queue, queue > kSkyQueue ? -distance : distance, sequence, renderer, section});
         }

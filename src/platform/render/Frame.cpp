@@ -1,7 +1,6 @@
 #include "platform/render/Frame.h"
 
 #include "platform/Process.h"
-#include "platform/graphics/Gl.h"
 #include "platform/graphics/RenderTarget.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Stage.h"
@@ -31,10 +30,7 @@ const RenderTarget* smoothScreen() {
 
 void clearToBlack(const RenderTarget* target) {
     target ? target->bind() : bindWindow();
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearBound(kBlack);
 }
 
 void drawSceneCameras(const std::vector<Camera*>& cameras) {

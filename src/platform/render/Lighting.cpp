@@ -50,8 +50,6 @@ void publish(const LightSettings& light, const SpotLight* spot) {
     globals.set("_SunColor", light.sunColor);
     globals.set("_SkyLight", light.skyLight);
     globals.set("_GroundLight", light.groundLight);
-    globals.set("_LampRow", light.lampRow);
-    globals.set("_LampColor", light.lampColor);
     globals.set("_FogColor", light.fog.color);
     globals.set("_Fog", fogTerms(light.fog));
     globals.set("_SpotColor", spot && graphicsSettings().pixelLightCount > 0 ? spot->color : kBlack);
@@ -60,8 +58,7 @@ void publish(const LightSettings& light, const SpotLight* spot) {
         globals.set("_SpotDirection", spot->object().forward());
         globals.set("_SpotShape", Vec3(std::cos(spot->angle * 0.5f * kDegToRad), 1.f / spot->range, 0.f));
     }
-    state<ShaderSwitches>() = {graphicsSettings().shaderQuality(),
-                               spot || light.lampColor.rgb() != Vec3(0.f)};
+    state<ShaderSwitches>() = {graphicsSettings().shaderQuality(), spot || light.lamps};
 }
 
 }  // namespace
@@ -71,8 +68,7 @@ void Lighting::bind(Bindings& scene) {
     scene.value("sunColor", settings.sunColor);
     scene.value("skyLight", settings.skyLight);
     scene.value("groundLight", settings.groundLight);
-    scene.value("lampRow", settings.lampRow);
-    scene.value("lampColor", settings.lampColor);
+    scene.value("lamps", settings.lamps);
     settings.fog.enabled = scene.value("fogColor", settings.fog.color);
     scene.value("fogMode", settings.fog.mode);
     scene.value("fogDensity", settings.fog.density);

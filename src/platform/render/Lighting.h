@@ -27,11 +27,8 @@ struct LightSettings {
     Color sunColor{0.72f, 0.66f, 0.56f};
     Color skyLight{0.5f, 0.56f, 0.66f};
     Color groundLight{0.34f, 0.32f, 0.3f};
-    /// A row of street lamps on each side of x = 0: their spacing along z (the first stands half of it from
-    /// 0), their distance from the middle, and the radius of a pool of light.
-    Vec3 lampRow{40.f, 5.f, 15.f};
-    /// Black switches them off.
-    Color lampColor = kBlack;
+    /// Street lamps are on: shaders get LAMPS even without a spot light.
+    bool lamps = false;
     Fog fog;
 };
 

@@ -72,10 +72,20 @@ void Model::load(std::string_view name) {
 void Model::build(const Node& node) {
     load(node.get("src"));
     if (std::vector<float> limits; node.read("lod", limits)) assignDetailRanges(limits);
-    for (const std::string& exchange : node.get("materials", std::vector<std::string>())) {
+    if (node.get("neverCulled", false)) {
+        for (Renderer* renderer : object().getAllInChildren<Renderer>()) {
+            renderer->neverCulled = true;
+        }
+    }
+    exchangeMaterials(node, "materials", false);
+    exchangeMaterials(node, "farMaterials", true);
+}
+
+void Model::exchangeMaterials(const Node& node, std::string_view attribute, bool onlyFar) {
+    for (const std::string& exchange : node.get(attribute, std::vector<std::string>())) {
         const std::vector<std::string_view> names = split(exchange, '=');
         if (names.size() != 2) node.fail("materials are exchanged as old=new");
-        exchangeMaterial(names[0], loadMaterial(names[1]));
+        exchangeMaterial(names[0], loadMaterial(names[1]), onlyFar);
     }
 }
 
@@ -91,8 +101,9 @@ void Model::assignDetailRanges(const std::vector<float>& limits) {
     });
 }
 
-void Model::exchangeMaterial(std::string_view name, const MaterialPtr& replacement) {
+void Model::exchangeMaterial(std::string_view name, const MaterialPtr& replacement, bool onlyFar) {
     for (Renderer* renderer : object().getAllInChildren<Renderer>()) {
+        if (onlyFar && renderer->detailRange.from == 0.f) continue;
         for (int index = 0; index < renderer->materialCount(); ++index) {
             if (renderer->sharedMaterial(index)->name == name) renderer->setMaterial(replacement, index);
         }
@@ -101,7 +112,7 @@ void Model::exchangeMaterial(std::string_view name, const MaterialPtr& replaceme
 
 MaterialPtr Model::ownMaterial(std::string_view name) {
     const MaterialPtr copy = loadMaterial(name)->instance();
-    exchangeMaterial(name, copy);
+    exchangeMaterial(name, copy, false);
     // After an earlier call the renderers hold that call's copy.
     for (const Renderer* renderer : object().getAllInChildren<Renderer>()) {
         for (int index = 0; index < renderer->materialCount(); ++index) {

@@ -10,7 +10,8 @@
 namespace brakmoor {
 
 /// With lod="30 90", parts named lod0, lod1 and lod2 are shown up to 30 m, up to 90 m and beyond, measured
-/// from their parent. With materials="old=new …" the recipe's materials are exchanged for others.
+/// from their parent. With materials="old=new …" the recipe's materials are exchanged for others;
+/// farMaterials does that for all levels but lod0. neverCulled="true" is handed to its renderers.
 class Model : public Component {
 public:
     /// For a model added from code; call it once.
@@ -25,7 +26,8 @@ protected:
 
 private:
     void assignDetailRanges(const std::vector<float>& limits);
-    void exchangeMaterial(std::string_view name, const MaterialPtr& replacement);
+    void exchangeMaterial(std::string_view name, const MaterialPtr& replacement, bool onlyFar);
+    void exchangeMaterials(const Node& node, std::string_view attribute, bool onlyFar);
 };
 
 }  // namespace brakmoor

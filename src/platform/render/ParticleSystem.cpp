@@ -28,6 +28,7 @@ void ParticleSystem::bind(Bindings& scene) {
     scene.value("worldSpace", worldSpace);
     scene.value("unscaledTime", unscaledTime);
     scene.value("area", area);
+    scene.value("areaCenter", areaCenter);
     scene.value("startSpeed", startSpeed);
     scene.value("speedVariation", speedVariation);
     scene.value("spread", spread);
@@ -94,7 +95,7 @@ void ParticleSystem::emit(int count) {
 ParticleSystem::Particle ParticleSystem::spawn() {
     Vec3 position;
     for (int axis = 0; axis < 3; ++axis) {
-        position[axis] = area[axis] * random_.range(-0.5f, 0.5f);
+        position[axis] = areaCenter[axis] + area[axis] * random_.range(-0.5f, 0.5f);
     }
     const float aside = spread * kDegToRad * std::sqrt(random_.value());
     const float around = random_.range(0.f, 2.f * kPi);

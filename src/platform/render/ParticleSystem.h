@@ -33,8 +33,9 @@ public:
     bool worldSpace = false;
     bool unscaledTime = false;
 
-    /// The box about the object in which they start.
+    /// The size and the middle of the box in which they start.
     Vec3 area{0.f};
+    Vec3 areaCenter{0.f};
     /// Metres per second along the object's z axis, turned aside by up to `spread` degrees.
     float startSpeed = 0.f;
     /// The share of the start speed that each may lose at random.

@@ -1,0 +1,4 @@
+#define DISTANT
+#include "Facade"
+#pragma blend alpha
+#pragma queue 2600

@@ -1,0 +1,33 @@
+// Trees, houses and the like, lit by vertex. Glow is a lamp; with metalness it is a window, dark by day.
+#include "include/world"
+
+varying vec4 vColor;
+
+#ifdef VERTEX
+void main() {
+    vec3 world = worldPosition();
+#ifdef TRIM
+    // Small things are left out of far tiles, so they draw back into the ground before that.
+    world.y -= 1.6 * saturate((distance(world.xz, _CameraPosition.xz) - 75.0) / 35.0);
+#endif
+    vec3 normal = worldNormal();
+    vec3 color = aColor.rgb;
+    color = mix(color, _SkyLight * (vec3(0.25, 0.4, 0.55) + 0.25 * color), aSurface.z * (1.0 - _Lights));
+    float glow = aSurface.w * mix(1.0 - aSurface.z, 1.0, _Lights);
+    color *= mix(diffuseLight(world, normal, aSurface.x), vec3(1.1), glow);
+    float clear = clearness(world) * sqrt(presence(world));
+    vColor = vec4(mix(_FogColor, color, mix(clear, sqrt(clear), glow)), 1.0);
+#ifdef DISTANT
+    vColor.a = presence(world) * aColor.a;
+#endif
+    gl_Position = project(world);
+}
+#else
+void main() {
+#ifdef DISTANT
+    fragColor = vColor;
+#else
+    fragColor = vec4(vColor.rgb, 1.0);
+#endif
+}
+#endif

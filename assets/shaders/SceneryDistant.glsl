@@ -1,0 +1,4 @@
+#define DISTANT
+#include "Scenery"
+#pragma blend alpha
+#pragma queue 2600

@@ -1,0 +1,2 @@
+#define TRIM
+#include "Scenery"

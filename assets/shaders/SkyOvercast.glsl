@@ -1,0 +1,2 @@
+#define OVERCAST
+#include "Sky"

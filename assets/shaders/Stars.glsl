@@ -1,0 +1,3 @@
+#define STARS
+#include "LampHalo"
+#pragma queue 2550

@@ -1,0 +1,97 @@
+#include "race/level/GroundLight.h"
+
+#include "platform/Process.h"
+#include "platform/graphics/RenderTarget.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Bindings.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr float kMapWidth = 96.f;
+constexpr float kPixelsPerMetre = 4.f;
+/// The longest shadow that still falls across the seam where the map repeats.
+constexpr float kLongestShadow = 150.f;
+constexpr Color kOpenGround{0.25f, 0.25f, 0.25f, 1.f};
+
+class MapPainter {
+public:
+    MapPainter(Object& scenery, float length)
+        : renderers_(scenery.getAllInChildren<MeshRenderer>()), length_(length) {
+        const auto hidden = [](const MeshRenderer* renderer) {
+            const bool coarse = renderer->detailRange.from > 0.f;
+            return coarse || !renderer->isRunning() || !renderer->mesh();
+        };
+        std::erase_if(renderers_, hidden);
+    }
+
+    /// Draws every section that has one of those materials with the shader.
+    void paint(std::string_view shader, std::initializer_list<std::string_view> materials) const {
+        const Material brush(shader);
+        brush.apply();
+        for (const MeshRenderer* renderer : renderers_) {
+            for (int section = 0; section < renderer->materialCount(); ++section) {
+                if (std::ranges::count(materials, renderer->sharedMaterial(section)->name) > 0) {
+                    draw(brush, *renderer, section);
+                }
+            }
+        }
+    }
+
+private:
+    void draw(const Material& brush, const MeshRenderer& renderer, int section) const {
+        const float z = renderer.object().position().z;
+        if (z < 0.f || z >= length_) return;
+        for (const float shift : {-length_, 0.f, length_}) {
+            if (z + shift < -kLongestShadow || z + shift > length_ + kLongestShadow) continue;
+            brush.place(composeMatrix(kForward * shift, kNoRotation, Vec3(1.f)) *
+                        renderer.object().worldMatrix());
+            renderer.mesh()->draw(section);
+        }
+    }
+
+    std::vector<MeshRenderer*> renderers_;
+    float length_;
+};
+
+TexturePtr softened(const RenderTarget& sharp) {
+    const RenderTarget soft(sharp.size(), false, {.repeat = true, .mipmaps = true});
+    Material blur("GroundSoften");
+    blur.set("_MainTex", sharp.texture());
+    soft.bind();
+    blur.apply();
+    Quad().mesh()->draw();
+    bindWindow();
+    soft.texture()->refreshMipmaps();
+    return soft.texture();
+}
+
+}  // namespace
+
+void GroundLight::bind(Bindings& scene) {
+    scene.value("length", length);
+}
+
+void GroundLight::start() {
+    if (!screen().hasGraphics) return;
+    Properties& globals = shaderGlobals();
+    globals.set("_GroundMapScale", Vec3(1.f / kMapWidth, 1.f / length, 0.f));
+    globals.set("_SunDirection", directionOf(sceneLighting().sunDirection));
+
+    const Size2 size = glm::clamp(Size2(Vec2(kMapWidth, length) * kPixelsPerMetre), 1, kLargestPictureSide);
+    const RenderTarget sharp(size, false, {.repeat = true});
+    sharp.clear(kOpenGround);
+    const MapPainter painter(object(), length);
+    painter.paint("GroundCover", {"scenery", "facade"});
+    painter.paint("GroundShadow", {"scenery", "facade", "trim"});
+    painter.paint("GroundPool", {"pool"});
+    globals.set("_GroundMap", softened(sharp));
+}
+
+void GroundLight::onDestroy() {
+    shaderGlobals().set("_GroundMapScale", 0.f);
+    shaderGlobals().set("_GroundMap", TexturePtr());
+}
+
+}  // namespace brakmoor

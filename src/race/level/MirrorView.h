@@ -1,0 +1,27 @@
+// A surface that shows what a camera of its own sees, such as the glass of a rear-view mirror.
+#pragma once
+
+#include "platform/graphics/RenderTarget.h"
+#include "platform/scene/Component.h"
+
+namespace brakmoor {
+
+class Camera;
+
+/// Stands on an object with a renderer, whose own material gets the picture as "_MainTex".
+class MirrorView : public Component {
+public:
+    int m_TextureSize = 256;
+    Handle<Camera> cam;
+    RenderTargetPtr m_ReflectionTexture;
+
+protected:
+    void bind(Bindings& scene) override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void render(Camera& viewer);
+};
+
+}  // namespace brakmoor

@@ -1,0 +1,44 @@
+#include "race/level/WeatherEmitter.h"
+
+#include "core/player/DataController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Bindings.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kHighestQuality = 3;
+constexpr float kEmitterHeight = 10.f;
+constexpr float kLead = 10.f;
+constexpr float kLeadPerKmh = 0.12f;
+
+}  // namespace
+
+void WeatherEmitter::bind(Bindings& scene) {
+    particles = object().get<ParticleSystem>();
+    if (!particles) scene.node().fail("needs a ParticleSystem on its object");
+}
+
+void WeatherEmitter::onEnable() {
+    listen(playerEvents().qualityChanged, &WeatherEmitter::SetQuality);
+}
+
+void WeatherEmitter::start() {
+    object().setRotation(kNoRotation);
+    SetQuality(DataController::qualityLevel());
+}
+
+void WeatherEmitter::SetQuality(int level) {
+    applyQuality(level > 0 && level <= kHighestQuality ? level : 0);
+}
+
+void WeatherEmitter::followBike(float headwind) {
+    const Camera* bike = Camera::main();
+    if (!bike) return;
+    const float speed = 120.f;
+    object().setPosition({0.f, kEmitterHeight, bike->object().position().z + kLead + speed * kLeadPerKmh});
+    particles->startSpeed = speed * -headwind;
+}
+
+}  // namespace brakmoor
