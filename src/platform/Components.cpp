@@ -1,6 +1,7 @@
 #include "platform/Components.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/BipedIK.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Components.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -15,6 +16,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
 
     registerRenderComponents(registry);
     registerInterfaceComponents(registry);
+    registry.add<BipedIK>("BipedIK");
 }
 
 }  // namespace brakmoor

@@ -119,8 +119,11 @@ Assembly scatter(const Node& node, const Inherited& inherited, const Surface& fl
 }
 
 void arrange(const Node& node, Assembly& assembly) {
-    assembly.place(node.get("position", Vec3(0.f)), fromEuler(node.get("rotation", Vec3(0.f))),
-                   node.get("scale", Vec3(1.f)));
+    const Vec3 position = node.get("position", Vec3(0.f));
+    Quat rotation = fromEuler(node.get("rotation", Vec3(0.f)));
+    if (Vec3 aim; node.read("towards", aim))
+        rotation = lookRotation(aim - position, node.get("up", kUp)) * rotation;
+    assembly.place(position, rotation, node.get("scale", Vec3(1.f)));
     const Vec3 step = node.get("step", Vec3(0.f));
     const Vec3 turn = node.get("turn", Vec3(0.f));
     if (const int copies = node.get("copies", 1); copies > 1) {
