@@ -9,7 +9,8 @@ namespace brakmoor {
 void MirrorView::bind(Bindings& scene) {
     scene.value("textureSize", m_TextureSize);
     scene.reference("cam", cam);
-    if (!object().get<Renderer>()) scene.node().fail("a MirrorView needs a renderer on its object");
+    if (!object().getInParents<Renderer>())
+        scene.node().fail("a MirrorView needs a renderer on or above its object");
 }
 
 // The picture is made at every enabling, since a change of quality hides the mirrors and shows them again.
@@ -17,14 +18,14 @@ void MirrorView::onEnable() {
     m_ReflectionTexture = std::make_shared<RenderTarget>(Size2(m_TextureSize));
     cam->setEnabled(false);
     cam->target = m_ReflectionTexture;
-    Renderer& glass = *object().get<Renderer>();
+    Renderer& glass = *object().getInParents<Renderer>();
     glass.material().set("_MainTex", m_ReflectionTexture->texture());
     listen(glass.willBeDrawn, &MirrorView::render);
 }
 
 void MirrorView::onDisable() {
     if (cam) cam->target = nullptr;
-    if (Renderer* glass = object().get<Renderer>()) glass->material().set("_MainTex", TexturePtr());
+    if (Renderer* glass = object().getInParents<Renderer>()) glass->material().set("_MainTex", TexturePtr());
     m_ReflectionTexture = nullptr;
 }
 

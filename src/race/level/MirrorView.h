@@ -8,7 +8,7 @@ namespace brakmoor {
 
 class Camera;
 
-/// Stands on an object with a renderer, whose own material gets the picture as "_MainTex".
+/// Stands on or below an object with a renderer, whose own material gets the picture as "_MainTex".
 class MirrorView : public Component {
 public:
     int m_TextureSize = 256;

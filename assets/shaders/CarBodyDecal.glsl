@@ -1,0 +1,2 @@
+#define DECAL
+#include "CarBody"

@@ -1,0 +1,4 @@
+#define GLASS
+#include "include/vehicle"
+#pragma blend premultiplied
+#pragma depth test

@@ -1,0 +1,3 @@
+#define OPPONENT
+#include "CarBody"
+#pragma blend premultiplied

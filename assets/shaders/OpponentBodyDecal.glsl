@@ -1,0 +1,3 @@
+#define OPPONENT
+#include "CarBodyDecal"
+#pragma blend premultiplied

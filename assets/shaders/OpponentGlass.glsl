@@ -1,0 +1,3 @@
+#define OPPONENT
+#include "CarGlass"
+#pragma blend premultiplied

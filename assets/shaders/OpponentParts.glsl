@@ -1,0 +1,3 @@
+#define OPPONENT
+#include "CarParts"
+#pragma blend premultiplied

@@ -1,0 +1,3 @@
+#define OPPONENT
+#include "CarTextured"
+#pragma blend premultiplied

@@ -1,0 +1,2 @@
+#define TRAFFIC
+#include "include/vehicle"

@@ -1,0 +1,62 @@
+#include "widgets/bikes/MultiPlayerRenderCamera.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Model.h"
+#include "platform/scene/Bindings.h"
+#include "platform/scene/Scene.h"
+#include "widgets/bikes/BikeLooks.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr Size2 kLargePicture{600, 570};
+constexpr Size2 kSmallPicture{360, 340};
+/// What only shines, and a rival's simpler models for afar.
+constexpr std::string_view kUnwantedParts[] = {"headlight", "stoplight", "stopLights", "lod1", "lod2"};
+
+}  // namespace
+
+MultiPlayerRenderCamera& MultiPlayerRenderCamera::instance() {
+    auto* studio = findComponent<MultiPlayerRenderCamera>();
+    return studio ? *studio : *instantiate("General/BikePhoto").get<MultiPlayerRenderCamera>();
+}
+
+void MultiPlayerRenderCamera::bind(Bindings& scene) {
+    scene.reference("carPosTransform", carPosTransform_);
+    scene.reference("rivalPos", rivalPos_);
+    scene.reference("camOrtho", camOrtho_);
+}
+
+TexturePtr MultiPlayerRenderCamera::getCarTexture(const MultiPlayerCarData& carData) {
+    return photographBike(carData, kLargePicture);
+}
+
+TexturePtr MultiPlayerRenderCamera::getCarTexture(std::string_view carModel) {
+    return photographBike({.CarModel = std::string(carModel)}, kSmallPicture);
+}
+
+TexturePtr MultiPlayerRenderCamera::getRivalTexture(std::string_view vehicleName) {
+    Object& rival = Object::create("rival", rivalPos_.get());
+    rival.add<Model>().load("rivals/" + std::string(vehicleName));
+    return photograph(rival, kSmallPicture);
+}
+
+TexturePtr MultiPlayerRenderCamera::photographBike(const MultiPlayerCarData& carData, Size2 size) {
+    // A snapshot comes from the network, so its model id goes through the catalogue before it names a file.
+    const CarData& record = getCarWithModel(carData.CarModel);
+    Object& bike = instantiate("Cars/" + record.model, carPosTransform_.get());
+    bike.get<BikeLooks>()->dress(record, carData.ColorID, carData.DecalID, carData.TireID);
+    return photograph(bike, size);
+}
+
+TexturePtr MultiPlayerRenderCamera::photograph(Object& subject, Size2 size) {
+    subject.forEach([&](Object& part) {
+        part.layer = object().layer;
+        if (std::ranges::count(kUnwantedParts, part.name) > 0) part.setActive(false);
+    });
+    const Bitmap picture = camOrtho_->capture(size);
+    subject.destroy();
+    return std::make_shared<Texture>(picture, Sampling{.mipmaps = true});
+}
+
+}  // namespace brakmoor
