@@ -34,15 +34,15 @@ void main() {
     line *= max(solid, stripes(vPlace.y * 0.08, 0.36, width.y * 0.08)) * saturate(asphalt.g * 2.0);
     vec3 paint = middle ? mix(vec3(0.93), _CenterColor, _TwoWay) : vec3(0.93);
     // Sand or snow creeps in from the sides, raggedly.
-    float drift = saturate((across - 6.0 + (asphalt.r - 0.52) * 9.0) * 1.6) * _Drift.a;
+    float drift = saturate((across - 5.8 + (asphalt.r - 0.52) * 9.0) * 1.5) * _Drift.a;
     paint = mix(paint, _Drift.rgb, drift);
     line = max(line, drift);
     vec4 map = groundMap();
     vec3 light = groundLight(map, _SunColor * (_SunDirection.y * 0.9 + 0.1));
 #ifdef WET
-    vec3 color = mix(asphalt * _Color * 1.3, paint, line) * light;
+    vec3 color = mix(asphalt * _Color * 1.6, paint, line) * light;
     float puddle = saturate(2.1 - asphalt.g * 3.0);
-    float glancing = saturate(0.35 + (vPlace.y - _CameraPosition.z) * 0.02);
+    float glancing = min(0.16 + abs(vPlace.y - _CameraPosition.z) * 0.014, 0.75);
     vec3 reflection = mirrored(vScreen, asphalt.g - 0.5);
     color = mix(color, reflection, puddle * glancing * (0.85 - 0.6 * line)) + reflection * reflection * (0.3 * _Lights);
 #else

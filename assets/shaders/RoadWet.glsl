@@ -11,7 +11,7 @@ vec3 mirrored(vec3 screen, float ripple) {
     vec2 place = screen.xy / screen.z * 0.5 + 0.5;
     // Edges are smoothed in a texture, and those are drawn upside down, like the reflection itself.
     place.y = mix(1.0 - place.y, place.y, _UpsideDown);
-    return texture(_MirrorReflection, place + ripple * vec2(0.03, 0.3)).rgb;
+    return texture(_MirrorReflection, place + ripple * vec2(0.06, 0.55)).rgb;
 #else
     return _FogColor * 0.85;
 #endif

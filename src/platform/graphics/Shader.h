@@ -12,10 +12,10 @@ namespace brakmoor {
 
 class Program;
 
-/// Lower queues are drawn first: up to the sky near to far, after it far to near. Cameras leave out a
-/// negative queue.
+/// Lower queues are drawn first: up to the last opaque one near to far, after it far to near. Below 2000 is
+/// the backdrop: many pixels on few vertices. Cameras leave out a negative queue.
 inline constexpr int kOpaqueQueue = 2000;
-inline constexpr int kSkyQueue = 2500;
+inline constexpr int kLastOpaqueQueue = 2500;
 inline constexpr int kTransparentQueue = 3000;
 
 enum class Blend { Off, Alpha, Premultiplied, Add, Multiply };

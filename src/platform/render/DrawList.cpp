@@ -5,6 +5,8 @@
 
 #include <glm/matrix.hpp>
 
+#include "platform/Process.h"
+#include "platform/base/Strings.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/Shader.h"
 #include "platform/render/Camera.h"
@@ -16,9 +18,11 @@ namespace {
 
 class Frustum {
 public:
-    explicit Frustum(const Mat4& viewProjection) {
+    Frustum(const Camera& camera, const Mat4& viewProjection) {
         const Mat4 rows = glm::transpose(viewProjection);
-        planes_ = {rows[3] + rows[2], rows[3] - rows[2], rows[3] + rows[0],
+        // Not from the projection: bending its near plane for a mirror throws its far plane out to infinity.
+        const Vec4 farPlane = Vec4(0.f, 0.f, -1.f, camera.farClip) * camera.viewMatrix();
+        planes_ = {rows[3] + rows[2], farPlane,          rows[3] + rows[0],
                    rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
     }
 
@@ -34,10 +38,20 @@ private:
     std::array<Vec4, 6> planes_;
 };
 
+struct Rasteriser {
+    bool inSoftware = contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+};
+
+/// A software rasteriser transforms vertices on the calling thread and fills pixels on the others, but only
+/// those of what has been flushed. So the backdrop is filled while the rest is being transformed.
+void finishBackdrop() {
+    if (state<Rasteriser>().inSoftware) glFlush();
+}
+
 }  // namespace
 
 void DrawList::gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye) {
-    const Frustum frustum(viewProjection);
+    const Frustum frustum(camera, viewProjection);
     seen_.clear();
     for (Renderer* renderer : stage().renderers) {
         if (!camera.layers.has(renderer->object().layer)) continue;
@@ -61,7 +75,8 @@ void DrawList::sortCalls() {
             const int queue = renderer->sharedMaterial(section)->renderQueue();
             if (queue < 0) continue;
             const int sequence = static_cast<int>(calls_.size());
-            calls_.push_back({queue, queue > kSkyQueue ? -distance : distance, sequence, renderer, section});
+            calls_.push_back(
+                {queue, queue > kLastOpaqueQueue ? -distance : distance, sequence, renderer, section});
         }
     }
     std::ranges::sort(calls_, {},
@@ -72,7 +87,10 @@ void DrawList::draw(const Mat4& eye, bool mirrored) {
     sortCalls();
     Stage::Tally& drawn = stage().drawn;
     const Material* applied = nullptr;
+    bool inBackdrop = false;
     for (const Call& call : calls_) {
+        if (inBackdrop && call.queue >= kOpaqueQueue) finishBackdrop();
+        inBackdrop = call.queue < kOpaqueQueue;
         const Mesh& mesh = call.renderer->meshSeenFrom(eye);
         if (call.section >= mesh.sectionCount()) continue;
         const Material* material = call.renderer->sharedMaterial(call.section).get();

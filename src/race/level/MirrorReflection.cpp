@@ -48,6 +48,8 @@ void MirrorReflection::bind(Bindings& scene) {
     scene.value("clipPlaneOffset", m_ClipPlaneOffset);
     scene.value("reflectLayers", m_ReflectLayers);
     scene.value("detailBias", detailBias);
+    scene.value("sight", sight);
+    scene.value("lowestQuality", lowestQuality);
     scene.optionalReference("cam", cam);
 }
 
@@ -66,7 +68,7 @@ void MirrorReflection::onDisable() {
 void MirrorReflection::reflect(Camera& drawing) {
     const Renderer& surface = *object().get<Renderer>();
     bool& inside = state<ReflectionGuard>().s_InsideRendering;
-    if (inside || !showsReflection(surface)) return;
+    if (inside || graphicsSettings().shaderQuality() < lowestQuality || !showsReflection(surface)) return;
     if (!cam) cam = drawing;
     if (cam != &drawing) return;
 
@@ -123,6 +125,7 @@ void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror) cons
         CalculateObliqueMatrix(viewer.projectionMatrix(), CameraSpacePlane(mirror, position, normal, 1.f));
     mirror.layers = m_ReflectLayers.without(kUnreflectedLayer);
     mirror.detailBias = detailBias;
+    mirror.farClip = std::min(mirror.farClip, sight);
     mirror.target = m_ReflectionTexture;
     mirror.invertCulling = true;
     mirror.render();

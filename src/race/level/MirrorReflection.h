@@ -24,8 +24,11 @@ public:
     Handle<Camera> cam;
     /// Layer 4 is always left out.
     LayerMask m_ReflectLayers;
-    /// Given to the reflection's camera: the small picture makes do with coarse models.
+    /// The small picture makes do with coarse models and a short sight, in metres.
     float detailBias = 1.f;
+    float sight = INFINITY;
+    /// Below this quality the surface's shaders do without the picture.
+    int lowestQuality = 0;
     RenderTargetPtr m_ReflectionTexture;
 
 protected:
