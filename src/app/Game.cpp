@@ -19,7 +19,9 @@
 #include "platform/system/Browser.h"
 #include "platform/system/Clock.h"
 #include "race/Components.h"
+#include "race/director/RaceScreens.h"
 #include "race_ui/Components.h"
+#include "race_ui/SceneScreens.h"
 #include "services/Components.h"
 #include "services/application/ApplicationController.h"
 #include "standins/Components.h"
@@ -79,6 +81,7 @@ void registerGameComponents() {
           registerMenuComponents}) {
         registerFolder(state<ComponentRegistry>());
     }
+    provide(makeSceneScreens());
 }
 
 Game::Game(const Options& options, const GameSetting& setting) : runtime_(runtimeOptions(options, setting)) {

@@ -46,6 +46,7 @@ private:
 using Commands = std::map<std::string, std::function<void(Player&, const std::string&)>, std::less<>>;
 
 void addBasicCommands(Commands& commands);
+void addRideCommands(Commands& commands);
 void addStateCommands(Commands& commands);
 void addInterfaceCommands(Commands& commands);
 

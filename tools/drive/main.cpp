@@ -13,6 +13,7 @@ namespace {
 void play(Player& player, const std::vector<ScriptLine>& script) {
     Commands commands;
     addBasicCommands(commands);
+    addRideCommands(commands);
     addStateCommands(commands);
     addInterfaceCommands(commands);
 

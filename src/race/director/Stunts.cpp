@@ -1,0 +1,94 @@
+#include "race/director/Stunts.h"
+
+#include "core/racing/RaceCatalogue.h"
+#include "race/bike/CarController.h"
+#include "race/director/ControlState.h"
+#include "race/director/RaceScreens.h"
+#include "race/director/RunState.h"
+#include "race/sound/SoundController.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr float kNitroPerNearPass = 0.5f;
+
+CarController& bike() {
+    return *runState().carController;
+}
+
+bool mayLift() {
+    return runState().isInGame() && bike().carData().nitro > 0.f;
+}
+
+}  // namespace
+
+void Stunts::reset() {
+    endNitro();
+    const RaceData* race = rivalRace();
+    const float capacity =
+        race && race->raceMode == RaceMode::NoNitro ? 0.f : bike().carData().upgradedNitro();
+    *this = {.nitroTotalTime = capacity, .nitroTimeLeft = capacity};
+}
+
+void Stunts::update() {
+    if (controls().isBrakePressed) endfrontLift();
+    if (!isNitroActive) return;
+    nitroTimeLeft -= frameTime().delta;
+    if (nitroTimeLeft <= 0.f) endNitro();
+}
+
+void Stunts::refill() {
+    nitroTimeLeft = std::min(nitroTimeLeft + kNitroPerNearPass, nitroTotalTime);
+}
+
+void Stunts::reigniteIfHeld() {
+    if (isNitroDown) nitroPressed();
+}
+
+void Stunts::nitroPressed() {
+    isNitroDown = true;
+    if (!runState().isInGame() || isNitroActive || nitroTimeLeft <= 0.f) return;
+    isNitroUsed = true;
+    isNitroActive = true;
+    raceEvents().nitroChanged.raise(true);
+    SoundController::instance()->startNitroSound();
+    bike().turnExhaustOn();
+    const RaceData* race = rivalRace();
+    if (race && race->bonusType == RaceBonusType::WhenNotUseNitro) raceScreens().loseRaceBonus();
+}
+
+void Stunts::nitroReleased() {
+    if (!runState().isInGame()) return;
+    isNitroDown = false;
+    endNitro();
+}
+
+void Stunts::endNitro() {
+    if (!std::exchange(isNitroActive, false)) return;
+    raceEvents().nitroChanged.raise(false);
+    SoundController::instance()->stopNitroSound();
+    bike().turnExhaustOff();
+}
+
+void Stunts::frontLiftPressed() {
+    if (!mayLift()) return;
+    isfrontLiftDown = true;
+    isfrontLiftActive = true;
+    bike().frontLift();
+    raceEvents().liftChanged.raise(true);
+}
+
+void Stunts::frontLiftReleased() {
+    if (!mayLift()) return;
+    isfrontLiftDown = false;
+    endfrontLift();
+}
+
+void Stunts::endfrontLift() {
+    if (!isfrontLiftActive || !runState().isInGame()) return;
+    isfrontLiftActive = false;
+    bike().frontLiftDown();
+    raceEvents().liftChanged.raise(false);
+}
+
+}  // namespace brakmoor

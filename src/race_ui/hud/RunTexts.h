@@ -1,0 +1,13 @@
+// The numbers of a run as the race screens write them.
+#pragma once
+
+#include <string>
+
+namespace brakmoor {
+
+inline constexpr float kMilesPerKilometre = 0.6213712f;
+
+/// "12.3", a space and the word for seconds.
+std::string secondsText(float duration);
+
+}  // namespace brakmoor
