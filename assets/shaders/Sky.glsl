@@ -13,15 +13,16 @@ uniform vec3 _SkyDiscColor;
 uniform vec3 _SkyGlow;
 uniform vec3 _CloudLight;
 uniform vec3 _CloudShade;
-// The share of the sky under clouds.
-uniform float _CloudCover;
+uniform float _CloudOpacity;
 
 varying vec3 vSky;
 varying vec3 vDirection;
+varying vec2 vCloudUv;
 
 #ifdef VERTEX
 void main() {
     vDirection = normalize(aPosition);
+    vCloudUv = vec2(aUv.x * 2.0 + _Time * 0.0012, max(1.0 - asin(vDirection.y) * 1.35, 0.01));
     float height = max(vDirection.y, 0.0);
 #ifdef OVERCAST
     vSky = _FogColor * mix(1.0, 0.72, saturate(height * 3.0));
@@ -37,14 +38,14 @@ void main() {
 void main() {
     vec3 color = vSky;
 #if QUALITY > 0
-    vec2 clouds = texture(_MainTex, vDirection.xz * (0.3 / (vDirection.y + 0.28)) + vec2(_Time * 0.002, 0.3)).rg;
-    float high = saturate(vDirection.y * 9.0 - 0.2);
+    vec3 clouds = texture(_MainTex, vCloudUv).rgb;
+    float high = saturate(vDirection.y * 9.0 - 0.1);
 #ifdef OVERCAST
-    color *= 1.0 + (clouds.r - 0.5) * high * 0.7;
+    color *= 1.0 + ((clouds.b - 0.5) * 0.4 + clouds.r * (clouds.g - 0.7) * 0.14) * high;
 #else
-    float depth = clouds.r - 1.0 + _CloudCover;
-    vec3 cloud = mix(_CloudLight, _CloudShade, saturate(depth * 4.5 + clouds.g - 0.65));
-    color = mix(color, cloud, saturate(depth * 14.0) * high * 0.92);
+    color = mix(color, _CloudLight, saturate(clouds.b - 0.55) * high * _CloudOpacity * 0.7);
+    vec3 cloud = mix(_CloudShade, _CloudLight, clouds.g / max(clouds.r, 0.01));
+    color = mix(color, cloud, saturate(clouds.r * 1.6 - 0.3) * high * _CloudOpacity);
 #endif
 #endif
 #ifndef OVERCAST

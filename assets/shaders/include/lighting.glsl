@@ -49,7 +49,7 @@ vec3 daylight(vec3 normal, float openness, float sunlit) {
 vec3 diffuseLight(vec3 world, vec3 normal, float openness) {
     vec4 ground = vec4(0.25, 0.25, 0.25, 1.0);
 #if QUALITY > 0 && (defined(LAMPS) || !defined(SCENERY))
-    ground = mix(ground, textureLod(_GroundMap, groundMapAt(world.xz), 0.0), sign(_GroundMapScale.x));
+    ground = mix(ground, textureLod(_GroundMap, groundMapAt(world.xz), 0.0), sign(_GroundMapScale.x) * step(abs(world.x), 46.0));
 #endif
 #ifdef SCENERY
     vec3 light = daylight(normal, openness, 1.0);
