@@ -1,15 +1,20 @@
-// Builds the bikes of a race from their templates, dresses them and seats their riders.
+// Builds a bike for a race from its template: dressed, prepared and with its rider.
 #pragma once
 
-#include "race/bike/CarController.h"
+#include <string_view>
 
 namespace brakmoor {
 
-/// In the looks that the player chose, and prepared for the race. An unknown model gives the first bike.
+class CarController;
+class RiderController;
+
+/// In the looks that the player chose last. A model that the catalogue lacks gives its first bike.
 CarController& InstantiatePlayer(std::string_view model);
-/// See-through when near. An index that the bike's list lacks gives its first look.
+
+/// The see-through bike of an online opponent; the numbers are places in the model's lists of looks.
 CarController& InstantiateOpponent(std::string_view model, int colorID, int decalID, int tireID);
 
+/// Seats the rider that the bike's record names.
 RiderController& SetRider(CarController& bike);
 
 }  // namespace brakmoor

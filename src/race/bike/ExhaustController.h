@@ -1,19 +1,20 @@
-// The nitro flame of one exhaust.
+// The nitro flame at one outlet of a bike's exhaust.
 #pragma once
 
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Bindings.h"
 
 namespace brakmoor {
 
 class ExhaustController : public Component {
 public:
-    void TurnOn() { fire_->play(); }
-    void TurnOff() { fire_->stop(); }
+    void TurnOn() { fire->play(); }
+    void TurnOff() { fire->stop(); }
+
+    Handle<ParticleSystem> fire;
 
 private:
-    void awake() override { fire_ = object().getInChildren<ParticleSystem>(); }
-
-    Handle<ParticleSystem> fire_;
+    void bind(Bindings& scene) override { scene.reference("fire", fire); }
 };
 
 }  // namespace brakmoor
