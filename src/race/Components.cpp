@@ -2,7 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "race/bike/CarController.h"
-#include "race/bike/ExhaustController.h"
+#include "race/bike/Components.h"
 #include "race/camera/CameraController.h"
 #include "race/director/GameController.h"
 #include "race/level/Components.h"
@@ -15,12 +15,12 @@ namespace brakmoor {
 void registerRaceComponents(ComponentRegistry& registry) {
     registry.add<GameController>("GameController");
     registry.add<CarController>("CarController");
-    registry.add<ExhaustController>("ExhaustController");
     registry.add<TrafficController>("TrafficController");
     registry.add<AIController>("AIController");
     registry.add<CameraController>("CameraController");
     registry.add<SoundController>("SoundController");
     registerLevelComponents(registry);
+    registerVehicleComponents(registry);
 }
 
 }  // namespace brakmoor

@@ -9,6 +9,7 @@
 #include "platform/scene/Bindings.h"
 #include "platform/text/Localization.h"
 #include "race/bike/BikeAssembly.h"
+#include "race/bike/CarController.h"
 #include "race/camera/CameraController.h"
 #include "race/director/ControlState.h"
 #include "race/director/MissionJudge.h"
