@@ -29,6 +29,8 @@ struct Dialog {
 struct Dialogs {
     /// For the generic popup.
     Event<const Dialog&> popupRequested;
+    /// For the game service: its picker of saved games.
+    Event<> savedGamesRequested;
     /// For the menu director.
     Event<> caseOpeningRequested;
     /// For the free-bike popup: the model and the hours.

@@ -84,7 +84,7 @@ TEST_F(PointerTest, AGroupKeepsOneToggleOn) {
              </Row>)x");
     tap(named("b").worldRect().center());
     tap(named("b").worldRect().center());
-    EXPECT_THAT(takeNotes(), ElementsAre("a", "b"));
+    EXPECT_THAT(takeNotes(), ElementsAre("a", "b", "b"));
     EXPECT_FALSE(named<Toggle>("a").isOn());
     EXPECT_TRUE(findObject("b/whenOn")->isActive());
 }

@@ -14,7 +14,7 @@ void Toggle::bind(Bindings& scene) {
 }
 
 void Toggle::click() {
-    setOn(!on_ || object().getInParents<ToggleGroup>());
+    on_&& object().getInParents<ToggleGroup>() ? onSelect_(true) : setOn(!on_);
 }
 
 void Toggle::change(bool on, bool report) {

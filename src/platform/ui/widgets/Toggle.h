@@ -32,7 +32,7 @@ private:
     Handle<Object> whenOn_;
     Handle<Object> whenOff_;
     Action onChange_;
-    /// Only when it is switched on.
+    /// When it is switched on, and when it is tapped again in a group.
     Action onSelect_;
 };
 

@@ -1,0 +1,223 @@
+#include "widgets/trainer/TrainerController.h"
+
+#include "core/player/DataController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Bindings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/effects/Typewriter.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/ScrollView.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "widgets/trainer/Funnel.h"
+#include "widgets/trainer/VeilHole.h"
+
+namespace brakmoor {
+namespace {
+
+// Seconds.
+constexpr float kScreenSettling = 0.3f;
+constexpr float kOpeningDelay = 0.5f;
+constexpr float kFadeIn = 0.5f;
+constexpr float kFadeOut = 0.05f;
+constexpr float kClosingIn = 0.8f;
+constexpr float kArrowDelay = 0.2f;
+constexpr float kArrowLeg = 0.7f;
+
+constexpr float kVeilOpacity = 0.8f;
+/// The fade-out starts from this share of the full strength.
+constexpr float kFadeOutFrom = 0.1f;
+constexpr float kArrowLift = 50.f;
+constexpr float kGarageRadius = 80.f;
+
+/// The button that the target is, or else the toggle that it lies on.
+Widget* widgetOf(const Object& target) {
+    if (Button* button = target.get<Button>()) return button;
+    return target.parent()->get<Toggle>();
+}
+
+}  // namespace
+
+void TrainerController::bind(Bindings& scene) {
+    scene.reference("container", container);
+    scene.reference("boxGroup", boxGroup);
+    scene.reference("background", background);
+    scene.reference("label", label);
+    scene.references("upright", upright);
+    scene.reference("printSound", printSound);
+    scene.optionalReference("garageButton", garageButton);
+    scene.reference("arrow", arrow);
+    scene.reference("eventButton", eventButton);
+    scene.reference("touchToContinue", touchToContinue);
+    scene.handler("buttonNextClicked", &TrainerController::buttonNextClicked);
+    scene.handler("handleCharacterPrinted", &TrainerController::handleCharacterPrinted);
+    scene.handler("handlePrintCompleted", &TrainerController::handlePrintCompleted);
+    maskMaterial = std::make_shared<Material>("Veil");
+}
+
+void TrainerController::display(TrainingTypes type, RectPart* target, float radius, bool right,
+                                float arrowAnimateConstant) {
+    if (instance())
+        instance()->startRoutine(instance()->open(type, target, radius, right, arrowAnimateConstant));
+}
+
+void TrainerController::displaySoon(TrainingTypes type, RectPart* target, float radius,
+                                    float arrowAnimateConstant) {
+    if (!instance()) return;
+    instance()->invoke("display", kScreenSettling, [=, held = Handle<RectPart>(target)] {
+        // A quick player has left that screen again.
+        if (held && held->object().isActive()) display(type, held.get(), radius, true, arrowAnimateConstant);
+    });
+}
+
+void TrainerController::setFade(float box, float veil) {
+    boxGroup->opacity = box;
+    background->setAlpha(veil * kVeilOpacity);
+}
+
+Routine TrainerController::open(TrainingTypes type, Handle<RectPart> target, float radius, bool right,
+                                float arrowOffset) {
+    currentTarget = nullptr;
+    currentType = type;
+    hideArrow();
+    background->setMaterial(nullptr);
+    const Vec3 side(right ? 1.f : -1.f, 1.f, 1.f);
+    container->setLocalScale(side);
+    for (const Handle<Object>& part : upright) {
+        part->setLocalScale(side);
+    }
+    label->clear();
+    std::ranges::copy(trainingLines(type), std::back_inserter(dialogueLines));
+    noteTrainingShown(type);
+    boxGroup->object().setActive(!dialogueLines.empty());
+    container->setActive(true);
+    setFade(0.f, 0.f);
+
+    ++openings_;
+    co_await seconds(kOpeningDelay);
+    --openings_;
+    if (target && dialogueLines.empty()) {
+        show(*target, radius, arrowOffset);
+    } else {
+        currentTarget = target;
+        targetRadius = radius;
+    }
+    for (const Stopwatch watch; watch.elapsed() < kFadeIn;) {
+        setFade(watch.share(kFadeIn), target ? 1.f : watch.share(kFadeIn));
+        co_await nextFrame();
+    }
+    setFade(1.f, 1.f);
+    ShowScript();
+}
+
+void TrainerController::buttonNextClicked() {
+    label->isTyping() ? label->skip() : ShowScript();
+}
+
+void TrainerController::ShowScript() {
+    touchToContinue->object().setActive(false);
+    if (boxGroup->opacity < 1.f) return;
+    if (!dialogueLines.empty()) {
+        if (dialogueLines.size() == 1 && currentType == TrainingTypes::Scenario && garageButton) {
+            reachFunnelStep(FunnelStep::Landing_GarageButtonShown);
+            show(*garageButton, kGarageRadius, 0.f);
+        }
+        stopRoutine(touchTextRoutine_);
+        label->type(dialogueLines.front());
+        dialogueLines.pop_front();
+    } else if (currentTarget) {
+        show(*std::exchange(currentTarget, nullptr), targetRadius, 0.f);
+    } else if (!background->material()) {
+        boxGroup->object().setActive(false);
+        hide();
+    }
+}
+
+void TrainerController::handleCharacterPrinted(const std::string& printedCharacter) {
+    if (printedCharacter == " " || printedCharacter == "\n" || DataController::sfxVolume() <= 0.f) return;
+    if (boxGroup->opacity > 0.f) printSound->play();
+}
+
+void TrainerController::handlePrintCompleted() {
+    touchToContinue->object().setActive(true);
+    touchTextRoutine_ = startRoutine(blinkTouchText());
+}
+
+Routine TrainerController::blinkTouchText() {
+    for (const Stopwatch watch;;) {
+        touchToContinue->opacity = sinLerp(0.f, 1.f, std::min(wrap(watch.elapsed(), 2.f), 1.f));
+        co_await nextFrame();
+    }
+}
+
+void TrainerController::show(RectPart& target, float radius, float arrowAnimateConstant) {
+    boxGroup->opacity = 0.f;
+    background->setMaterial(maskMaterial);
+    eventButton->object().setActive(false);
+    if (auto* view = target.object().getInParents<ScrollView>()) view->reveal(target.rectTransform());
+    startRoutine(highlight(target, radius, arrowAnimateConstant));
+}
+
+Routine TrainerController::highlight(Handle<RectPart> target, float radius, float arrowOffset) {
+    const Vec2 pixel = target->rectTransform().screenPoint();
+    co_await closeVeilIn(maskMaterial, pixel, radius / kInterfaceHeight, kClosingIn);
+    co_await seconds(kArrowDelay);
+    // Nothing could be pressed any more, and the veil would never lift.
+    if (!target || !target->object().isActive()) co_return hide();
+
+    const Vec2 centre = target->rectTransform().worldRect().center();
+    const Handle<Widget> widget = widgetOf(target->object());
+    hideArrow();
+    if (widget) {
+        arrow->object().setActive(true);
+        arrow->centerOn(centre);
+        arrowRoutine_ = startRoutine(bobArrow(kArrowLift + arrowOffset));
+    }
+    eventButton->object().setActive(true);
+    eventButton->rectTransform().setSize(kHoleClearance + radius);
+    eventButton->rectTransform().centerOn(centre);
+    eventButton->clearClickHandlers();
+    eventButton->addClickHandler([this, widget] {
+        if (widget) widget->click();
+        hide();
+    });
+}
+
+Routine TrainerController::bobArrow(float offset) {
+    const Vec2 low = arrow->anchoredPosition() + Vec2(0.f, offset);
+    Vec2 from = low + Vec2(0.f, kArrowLift);
+    for (Vec2 to = low;; std::swap(from, to)) {
+        for (const Stopwatch watch; watch.elapsed() < kArrowLeg;) {
+            arrow->setAnchoredPosition(sinLerp(from, to, watch.share(kArrowLeg)));
+            co_await nextFrame();
+        }
+    }
+}
+
+void TrainerController::hideArrow() {
+    stopRoutine(arrowRoutine_);
+    arrow->object().setActive(false);
+}
+
+void TrainerController::hide() {
+    eventButton->clearClickHandlers();
+    eventButton->object().setActive(false);
+    touchToContinue->object().setActive(false);
+    if (std::exchange(hiding, true)) return;
+    hideArrow();
+    startRoutine(fadeOut());
+}
+
+Routine TrainerController::fadeOut() {
+    for (const Stopwatch watch; watch.elapsed() < kFadeOut;) {
+        const float strength = lerp(kFadeOutFrom, 0.f, watch.share(kFadeOut));
+        setFade(strength, strength);
+        co_await nextFrame();
+    }
+    setFade(0.f, 0.f);
+    // A step that the pressed widget started is waiting to open, and the screen stays covered until then.
+    container->setActive(openings_ > 0);
+    hiding = false;
+}
+
+}  // namespace brakmoor
