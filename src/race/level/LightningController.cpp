@@ -3,6 +3,7 @@
 #include "core/player/DataController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Bindings.h"
+#include "race/camera/CameraController.h"
 
 namespace brakmoor {
 namespace {
@@ -45,6 +46,7 @@ void LightningController::setLit(bool lit) {
         bolt->setActive(false);
     }
     if (lit) rng().pick(lightnings)->setActive(true);
+    if (const auto& camera = CameraController::instance()) camera->showLightning(lit);
 }
 
 }  // namespace brakmoor

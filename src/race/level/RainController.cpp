@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Bindings.h"
+#include "race/camera/CameraController.h"
 
 namespace brakmoor {
 
@@ -32,6 +33,7 @@ void RainController::applyQuality(int level) {
     constexpr Rates kSplashes{200.f, 300.f, 500.f, 1000.f};
     particles->rate = kDrops[level];
     spitParticleSystem->rate = kSplashes[level];
+    if (const auto& camera = CameraController::instance()) camera->showWaterDrops(level > 0);
 }
 
 void RainController::volumeChanged(float newVolume) {

@@ -1,6 +1,7 @@
 #include "race/level/SnowController.h"
 
 #include "platform/render/ParticleSystem.h"
+#include "race/camera/CameraController.h"
 
 namespace brakmoor {
 
@@ -12,6 +13,7 @@ void SnowController::lateUpdate() {
 void SnowController::applyQuality(int level) {
     constexpr Rates kFlakes{500.f, 1500.f, 1000.f, 3000.f};
     particles->rate = kFlakes[level];
+    if (const auto& camera = CameraController::instance()) camera->showSnowDrops(level > 0);
 }
 
 }  // namespace brakmoor

@@ -1,9 +1,10 @@
 #include "race/level/WeatherEmitter.h"
 
 #include "core/player/DataController.h"
-#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Bindings.h"
+#include "race/bike/CarController.h"
+#include "race/director/RunState.h"
 
 namespace brakmoor {
 namespace {
@@ -34,9 +35,9 @@ void WeatherEmitter::SetQuality(int level) {
 }
 
 void WeatherEmitter::followBike(float headwind) {
-    const Camera* bike = Camera::main();
+    const Handle<CarController>& bike = runState().carController;
     if (!bike) return;
-    const float speed = 120.f;
+    const float speed = bike->currentSpeed;
     object().setPosition({0.f, kEmitterHeight, bike->object().position().z + kLead + speed * kLeadPerKmh});
     particles->startSpeed = speed * -headwind;
 }

@@ -1,0 +1,86 @@
+#include "Bench.h"
+
+#include <chrono>
+
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/RenderTarget.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Stage.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kFloorSamples = 100;
+constexpr int kWarmUpFrames = 3;
+
+std::function<void()> floorFrame() {
+    Material layer("Unlit");
+    layer.set("_MainTex", loadTexture("world/grain"));
+    layer.set("_ViewProjection", Mat4(1.f));
+    return [layer, square = Quad().mesh()] {
+        bindWindow();
+        clearBound(kBlack);
+        layer.apply();
+        layer.place(composeMatrix(Vec3(0.f), kNoRotation, Vec3(2.f)));
+        glFrontFace(GL_CW);
+        square->draw();
+    };
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+}  // namespace
+
+FreshGame::FreshGame(bool hasGraphics) : game({.dataFolder = folder.path()}, {.hasGraphics = hasGraphics}) {
+    step();
+}
+
+Bench::Bench(bool offscreen) : window_({.title = kGameTitle, .offscreen = offscreen}) {}
+
+double Bench::secondsFor(const std::function<void()>& drawFrame) {
+    const auto start = std::chrono::steady_clock::now();
+    drawFrame();
+    window_.present();
+    glFinish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Bench::timeFloor(benchmark::State& state) {
+    const FreshGame game(true);
+    const std::function<void()> frame = floorFrame();
+    secondsFor(frame);
+    for ([[maybe_unused]] const auto iteration : state) {
+        secondsFor(frame);
+    }
+}
+
+void Bench::timeFrames(benchmark::State& state, const std::function<void()>& drawFrame, const std::function<void()>& betweenFrames) {
+    std::vector<double> times(kFloorSamples);
+    std::ranges::generate(times, [&, frame = floorFrame()] { return secondsFor(frame); });
+    const double floor = percentile(times, 0.5);
+
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        secondsFor(drawFrame);
+    }
+    times.clear();
+    int mostTriangles = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        betweenFrames();
+        state.ResumeTiming();
+        times.push_back(secondsFor(drawFrame));
+        mostTriangles = std::max(mostTriangles, stage().drawn.triangles);
+    }
+    state.counters["floors"] = percentile(times, 0.5) / floor;
+    state.counters["p99/median"] = percentile(times, 0.99) / percentile(times, 0.5);
+    state.counters["triangles"] = mostTriangles;
+}
+
+benchmark::internal::Benchmark* addBenchmark(const std::string& name, std::function<void(benchmark::State&)> run) {
+    return benchmark::RegisterBenchmark(name.c_str(), std::move(run))->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,51 @@
+// What the benchmarks share: the window, a fresh game in it, and the timing of frames against the floor.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "app/Game.h"
+#include "platform/base/Files.h"
+#include "platform/window/Window.h"
+
+namespace brakmoor {
+
+inline constexpr float kStep = 1.f / 60.f;
+
+/// The game on an empty data folder.
+struct FreshGame {
+    explicit FreshGame(bool hasGraphics);
+
+    void step(bool draw = false) { game.runtime().frame(kStep, draw); }
+
+    TemporaryFolder folder;
+    Game game;
+};
+
+class Bench {
+public:
+    explicit Bench(bool offscreen);
+
+    /// Times one `drawFrame` an iteration, presenting included, and reports the median and the 99th
+    /// percentile in floors. The floor is measured just before, so that both see the same load.
+    void timeFrames(benchmark::State& state, const std::function<void()>& drawFrame, const std::function<void()>& betweenFrames);
+    /// Draws and presents one textured, depth-tested layer over the whole window: the unit of all budgets.
+    void timeFloor(benchmark::State& state);
+
+private:
+    double secondsFor(const std::function<void()>& drawFrame);
+
+    Window window_;
+};
+
+/// Reports in milliseconds, with the processor time of all threads beside the time that passed.
+benchmark::internal::Benchmark* addBenchmark(const std::string& name, std::function<void(benchmark::State&)> run);
+
+void addRideBenchmarks(Bench& bench);
+
+/// How often operator new has been called on this thread.
+std::size_t allocationsSoFar();
+
+}  // namespace brakmoor

@@ -1,0 +1,165 @@
+// The autopilot rides through dense traffic: what a frame costs, drawn or only simulated, and a scene's load.
+#include <sys/resource.h>
+
+#include <fmt/core.h>
+
+#include "Bench.h"
+#include "autopilot/Autopilot.h"
+#include "core/AppState.h"
+#include "core/player/DataController.h"
+#include "platform/base/Strings.h"
+#include "platform/render/Frame.h"
+#include "platform/scene/Scene.h"
+#include "race/bike/CarController.h"
+#include "race/director/RunState.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kDrawnFrames = 300;
+/// Simulated between two drawn frames, so that a run sees every tile of the level.
+constexpr int kSkippedFrames = 4;
+constexpr int kCountDownFrames = 300;
+constexpr int kSimulatedFrames = 20000;
+constexpr int kLoads = 100;
+constexpr float kTrafficRate = 0.9f;
+
+struct Conditions {
+    LevelType place = LevelType::Village;
+    WeatherType light = WeatherType::Night;
+    /// "open", "rain" or "snow".
+    std::string weather = "open";
+    CameraMode view = CameraMode::HOOD;
+    int quality = 2;
+
+    std::string name() const {
+        return lowerCase(fmt::format("{}_{}/{}/{}/quality{}", enumName(place), enumName(light), weather, enumName(view), quality));
+    }
+};
+
+/// A custom free ride that no crash ends.
+class Ride {
+public:
+    Ride(const Conditions& conditions, bool hasGraphics) : game_(hasGraphics) {
+        choose(conditions);
+        load();
+        for (int frame = 0; frame < kCountDownFrames; ++frame) {
+            step();
+        }
+    }
+
+    void load() {
+        loadScene(appState().raceSceneName());
+        game_.step();
+        game_.step(screen().hasGraphics);
+    }
+    void prepareStep() {
+        runState().carController->hasExtraLife = true;
+        autopilot_.pressKeys();
+    }
+    void finishStep(bool draw) { game_.step(draw); }
+    void step() {
+        prepareStep();
+        finishStep(false);
+    }
+
+private:
+    static void choose(const Conditions& conditions) {
+        DataController::shouldDisplayTutorialForControls.set(false);
+        DataController::shouldDisplayTutorialForHighSpeed.set(false);
+        DataController::shouldDisplayTutorialForFrontLift.set(false);
+        DataController::shouldDisplayTutorialForNitro.set(false);
+        DataController::lastSelectedCarModel.set("kawasaki_ninja_zx10r");
+        DataController::controlMode.set(ControlMode::JOYSTICK);
+        DataController::cameraMode.set(conditions.view);
+        DataController::qualityLevel.set(conditions.quality);
+        graphicsSettings().qualityLevel = conditions.quality;
+        DataController::selectedGameType.set(GameType::Customizable);
+        DataController::customizableModeTrafficRate.set(kTrafficRate);
+        DataController::customizableModeWeatherMode.set(conditions.weather);
+        DataController::selectedLaneType.set(LaneType::Twoway);
+        DataController::selectedLevel.set(conditions.place);
+        DataController::setSelectedWeatherForLevel(conditions.place, conditions.light);
+        appState().setCurrentLevelType(conditions.place);
+        appState().currentWeatherType = conditions.light;
+    }
+
+    FreshGame game_;
+    Autopilot autopilot_{{.skill = 0.9f}};
+};
+
+void timeDrawnRide(benchmark::State& state, Bench& bench, const Conditions& conditions) {
+    Ride ride(conditions, true);
+    const auto rideOn = [&] {
+        for (int frame = 0; frame < kSkippedFrames; ++frame) {
+            ride.step();
+        }
+        ride.prepareStep();
+    };
+    bench.timeFrames(state, [&] { ride.finishStep(true); }, rideOn);
+    if (Autopilot::isRunOver()) state.SkipWithError("the run ended early");
+}
+
+void timeSimulation(benchmark::State& state) {
+    Ride ride({}, false);
+    int framesThatAllocate = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        ride.prepareStep();
+        const std::size_t before = allocationsSoFar();
+        ride.finishStep(false);
+        framesThatAllocate += allocationsSoFar() > before;
+    }
+    state.counters["times real time"] = {kStep, benchmark::Counter::kIsIterationInvariantRate};
+    state.counters["frames that allocate"] = {static_cast<double>(framesThatAllocate), benchmark::Counter::kAvgIterations};
+    if (Autopilot::isRunOver()) state.SkipWithError("the run ended early");
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.;
+}
+
+void timeLoading(benchmark::State& state) {
+    Ride ride({}, true);
+    ride.load();
+    const double before = peakMegabytes();
+    for ([[maybe_unused]] const auto iteration : state) {
+        ride.load();
+    }
+    state.counters["peak MB"] = peakMegabytes();
+    state.counters["growth MB"] = peakMegabytes() - before;
+}
+
+std::vector<Conditions> allConditions() {
+    std::vector<Conditions> kinds;
+    for (const LevelType place : {LevelType::Village, LevelType::Desert, LevelType::Winter, LevelType::City}) {
+        for (const WeatherType light : enumValues<WeatherType>()) {
+            kinds.push_back({place, light});
+        }
+    }
+    kinds.push_back({LevelType::Winter, WeatherType::Day, "snow"});
+    kinds.push_back({LevelType::Winter, WeatherType::Night, "rain"});
+    kinds.push_back({LevelType::City, WeatherType::Night, "rain"});
+    for (const CameraMode view : {CameraMode::TOP, CameraMode::BACK, CameraMode::FRONT}) {
+        kinds.push_back({.view = view});
+    }
+    return kinds;
+}
+
+}  // namespace
+
+void addRideBenchmarks(Bench& bench) {
+    // First, since the peak of memory is that of the whole process.
+    addBenchmark("load", timeLoading)->Iterations(kLoads);
+    addBenchmark("simulation", timeSimulation)->Iterations(kSimulatedFrames)->Unit(benchmark::kMicrosecond);
+    for (Conditions conditions : allConditions()) {
+        for (conditions.quality = 0; conditions.quality <= 3; ++conditions.quality) {
+            addBenchmark(conditions.name(), [&bench, conditions](benchmark::State& state) {
+                timeDrawnRide(state, bench, conditions);
+            })->Iterations(kDrawnFrames);
+        }
+    }
+}
+
+}  // namespace brakmoor
