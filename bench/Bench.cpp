@@ -57,7 +57,8 @@ void Bench::timeFloor(benchmark::State& state) {
     }
 }
 
-void Bench::timeFrames(benchmark::State& state, const std::function<void()>& drawFrame, const std::function<void()>& betweenFrames) {
+void Bench::timeFrames(benchmark::State& state, const std::function<void()>& drawFrame,
+                       const std::function<void()>& betweenFrames) {
     std::vector<double> times(kFloorSamples);
     std::ranges::generate(times, [&, frame = floorFrame()] { return secondsFor(frame); });
     const double floor = percentile(times, 0.5);
@@ -79,8 +80,12 @@ void Bench::timeFrames(benchmark::State& state, const std::function<void()>& dra
     state.counters["triangles"] = mostTriangles;
 }
 
-benchmark::internal::Benchmark* addBenchmark(const std::string& name, std::function<void(benchmark::State&)> run) {
-    return benchmark::RegisterBenchmark(name.c_str(), std::move(run))->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+benchmark::internal::Benchmark* addBenchmark(const std::string& name,
+                                             std::function<void(benchmark::State&)> run) {
+    return benchmark::RegisterBenchmark(name.c_str(), std::move(run))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime();
 }
 
 }  // namespace brakmoor

@@ -30,7 +30,8 @@ public:
 
     /// Times one `drawFrame` an iteration, presenting included, and reports the median and the 99th
     /// percentile in floors. The floor is measured just before, so that both see the same load.
-    void timeFrames(benchmark::State& state, const std::function<void()>& drawFrame, const std::function<void()>& betweenFrames);
+    void timeFrames(benchmark::State& state, const std::function<void()>& drawFrame,
+                    const std::function<void()>& betweenFrames);
     /// Draws and presents one textured, depth-tested layer over the whole window: the unit of all budgets.
     void timeFloor(benchmark::State& state);
 
@@ -41,7 +42,8 @@ private:
 };
 
 /// Reports in milliseconds, with the processor time of all threads beside the time that passed.
-benchmark::internal::Benchmark* addBenchmark(const std::string& name, std::function<void(benchmark::State&)> run);
+benchmark::internal::Benchmark* addBenchmark(const std::string& name,
+                                             std::function<void(benchmark::State&)> run);
 
 void addRideBenchmarks(Bench& bench);
 

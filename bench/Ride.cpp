@@ -1,7 +1,6 @@
 // The autopilot rides through dense traffic: what a frame costs, drawn or only simulated, and a scene's load.
-#include <sys/resource.h>
-
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "Bench.h"
 #include "autopilot/Autopilot.h"
@@ -33,7 +32,8 @@ struct Conditions {
     int quality = 2;
 
     std::string name() const {
-        return lowerCase(fmt::format("{}_{}/{}/{}/quality{}", enumName(place), enumName(light), weather, enumName(view), quality));
+        return lowerCase(fmt::format("{}_{}/{}/{}/quality{}", enumName(place), enumName(light), weather,
+                                     enumName(view), quality));
     }
 };
 
@@ -96,7 +96,8 @@ void timeDrawnRide(benchmark::State& state, Bench& bench, const Conditions& cond
         }
         ride.prepareStep();
     };
-    bench.timeFrames(state, [&] { ride.finishStep(true); }, rideOn);
+    bench.timeFrames(
+        state, [&] { ride.finishStep(true); }, rideOn);
     if (Autopilot::isRunOver()) state.SkipWithError("the run ended early");
 }
 
@@ -110,7 +111,8 @@ void timeSimulation(benchmark::State& state) {
         framesThatAllocate += allocationsSoFar() > before;
     }
     state.counters["times real time"] = {kStep, benchmark::Counter::kIsIterationInvariantRate};
-    state.counters["frames that allocate"] = {static_cast<double>(framesThatAllocate), benchmark::Counter::kAvgIterations};
+    state.counters["frames that allocate"] = {static_cast<double>(framesThatAllocate),
+                                              benchmark::Counter::kAvgIterations};
     if (Autopilot::isRunOver()) state.SkipWithError("the run ended early");
 }
 
@@ -133,7 +135,8 @@ void timeLoading(benchmark::State& state) {
 
 std::vector<Conditions> allConditions() {
     std::vector<Conditions> kinds;
-    for (const LevelType place : {LevelType::Village, LevelType::Desert, LevelType::Winter, LevelType::City}) {
+    for (const LevelType place :
+         {LevelType::Village, LevelType::Desert, LevelType::Winter, LevelType::City}) {
         for (const WeatherType light : enumValues<WeatherType>()) {
             kinds.push_back({place, light});
         }
