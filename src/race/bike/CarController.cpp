@@ -15,6 +15,7 @@
 #include "race/sound/SoundController.h"
 #include "race/traffic/Lanes.h"
 #include "race/traffic/TrafficController.h"
+#include "widgets/navigation/MenuState.h"
 
 namespace brakmoor {
 namespace {
@@ -74,7 +75,7 @@ void CarController::prepareForGame() {
 }
 
 bool CarController::bikesMove() {
-    return runState().gameStatus != GameStatus::PAUSED;
+    return menuStatus().menuState == MenuState::INGAME && runState().gameStatus != GameStatus::PAUSED;
 }
 
 float CarController::strafeRate() const {

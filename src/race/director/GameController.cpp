@@ -24,11 +24,15 @@
 #include "race/traffic/TrafficController.h"
 #include "services/analytics/QXAnalytics.h"
 #include "services/application/ApplicationController.h"
+#include "widgets/navigation/MenuState.h"
+#include "widgets/navigation/Overlay.h"
+#include "widgets/overlays/LoadingController.h"
+#include "widgets/overlays/PopupController.h"
+#include "widgets/sound/MenuSoundController.h"
 
 namespace brakmoor {
 namespace {
 
-constexpr const char* kMenuScene = "mainmenu";
 // Seconds.
 constexpr float kRespawnDelay = 1.5f;
 constexpr float kRunEndDelay = 1.f;
@@ -52,6 +56,7 @@ void GameController::bind(Bindings& scene) {
 
 void GameController::awake() {}
 
+menuStatus().menuState = MenuState::INGAME;
 void GameController::onEnable() {
     ControlEvents& buttons = controlEvents();
     listen(buttons.frontLiftPressed, [] { stunts().frontLiftPressed(); });
@@ -64,7 +69,7 @@ void GameController::onEnable() {
         raceScreens().startTimer();
         raceScreens().showPause(false);
     });
-    listen(buttons.settingsPressed, [] { /*SETTINGS*/ });
+    listen(buttons.settingsPressed, [] { Overlay::open(OverlayKind::Settings); });
     listen(buttons.restartPressed, &GameController::restartButtonClicked);
     listen(buttons.nextPressed, &GameController::nextButtonClicked);
     listen(buttons.homePressed, &GameController::homeButtonClicked);
@@ -137,6 +142,7 @@ void GameController::carReady() {
     RunState& run = runState();
     raceScreens().enableForRun();
     CameraController::instance()->setEnabled(true);
+    LoadingController::hide();
     run.gameStartTime = frameTime().exactNow;
     if (online()) online()->beginRun();
 
@@ -222,6 +228,7 @@ void GameController::evaluateMission() {
     } else {
         TrafficController::hideTraffic();
         openResults(false);
+        MenuSoundController::playFromPool(AudioType::AUDIENCE_LOSE);
     }
 }
 
@@ -230,6 +237,7 @@ Routine GameController::displayMissionComplete(int missionId) {
     DataController::currentMissionId.add(1);
     TrafficController::hideTraffic();
     openResults(true);
+    MenuSoundController::playFromPool(AudioType::AUDIENCE_WIN);
     logMissionSuccess(missionId);
 }
 
@@ -343,10 +351,13 @@ void GameController::restartButtonClicked() {
         raceScreens().hideGameOverScreen();
         return restart("level_failed");
     }
-    [[maybe_unused]] const auto confirmed = [this] {
+    PopupController::display(translate("pleaseconfirm"), translate("areyousuretorestart"));
+    PopupController::addButton(translate("cancel"), nullptr, PopupButtonColor::GRAY);
+    const auto confirmed = [this] {
         raceScreens().showPause(false);
         restart("pause");
     };
+    PopupController::addButton(translate("yes"), confirmed, PopupButtonColor::YELLOW);
 }
 
 void GameController::restart(const std::string& fromScreen) {
@@ -380,6 +391,7 @@ void GameController::nextButtonClicked() {
 void GameController::homeButtonClicked() {
     if (online()) appState().shouldForwardToRooms = true;
     logRunQuit(runState().gameStatus == GameStatus::PAUSED ? "pause" : "gameover", kMenuScene);
+    menuStatus().menuState = MenuState::PLAYNOWSCREEN;
     leaveFor(kMenuScene);
 }
 
@@ -393,6 +405,7 @@ void GameController::leaveFor(const std::string& scene) {
     if (online() && runState().gameStatus != GameStatus::GAMEOVER) online()->abandon();
     ApplicationController::hideBanner();
     frameTime().scale = 1.f;
+    LoadingController::display(false, false);
     loadScene(scene);
 }
 

@@ -15,6 +15,8 @@ class ParticleSystem;
 
 class GameController : public Component, public Singleton<GameController> {
 public:
+    static constexpr const char* kMenuScene = "mainmenu";
+
     /// `direction` is 1 for a vehicle on the bike's right and -1 for one on its left.
     static void playerMadeNearPass(float direction, std::string_view carName);
     void playerMadeCrash();
@@ -35,6 +37,8 @@ public:
     void hideFlagAnimation();
 
     void homeButtonClicked();
+    /// What all ways out of the scene share.
+    void leaveFor(const std::string& scene);
 
 private:
     void bind(Bindings& scene) override;
@@ -66,8 +70,6 @@ private:
     void restart(const std::string& fromScreen);
     void nextButtonClicked();
     void garageClicked();
-    /// What all ways out of the scene share.
-    void leaveFor(const std::string& scene);
 
     Handle<Animator> flagCamera_;
     Handle<OnlineRace> onlineRace_;

@@ -12,6 +12,9 @@
 #include "race/director/Stunts.h"
 #include "race_ui/hud/PauseController.h"
 #include "services/analytics/QXAnalytics.h"
+#include "widgets/navigation/Overlay.h"
+#include "widgets/overlays/PopupController.h"
+#include "widgets/sound/MenuSoundController.h"
 
 namespace brakmoor {
 namespace {
@@ -39,6 +42,7 @@ constexpr std::pair<const char*, Event<> ControlEvents::*> kPanelButtons[] = {
 };
 
 void click(Event<> ControlEvents::*button) {
+    MenuSoundController::playFromPool(AudioType::UI_CLICK);
     (controlEvents().*button).raise();
 }
 
@@ -65,6 +69,7 @@ void ControlModeMapping::bind(Bindings& scene) {
     scene.optionalReference("gas", gasSprite);
     scene.optionalReference("brake", brakeSprite);
     scene.optionalReference("wheel", wheel);
+    scene.value("stuntsPosition", stuntsPosition);
 }
 
 void InputController::bind(Bindings& scene) {
@@ -124,6 +129,7 @@ void InputController::enableSelectedControlGameObject() {
         if (matches) currentMapping = mapping;
         mapping.rootGO->setActive(matches);
     }
+    nitroButtonGO->parent()->setLocalPosition(Vec3(currentMapping.stuntsPosition, 0.f));
     showNitroButton(true);
     showFrontLiftButton(true);
 }
@@ -225,8 +231,12 @@ void InputController::showNitroLeft() const {
     nitroBar_->fillAmount = clamp01(share);
     nitroBar_->setColor(lerp(barHalfColor_, barFullColor_, 2.f * share - 1.f));
 }
+if (PopupController::isOpen()) return PopupController::hide();
 
 void InputController::backPressed() {
+    for (const OverlayKind kind : {OverlayKind::Store, OverlayKind::Settings}) {
+        if (Overlay::isShown(kind)) return Overlay::find(kind)->backKeyPressed();
+    }
     if (PauseController::isOpen()) return click(&ControlEvents::resumePressed);
     pauseClicked();
 }

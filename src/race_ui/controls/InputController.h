@@ -20,6 +20,8 @@ struct ControlModeMapping {
     Handle<Image> gasSprite;
     Handle<Image> brakeSprite;
     Handle<Object> wheel;
+    /// Where this layout has room for the nitro and front-lift buttons.
+    Vec2 stuntsPosition{0.f};
 
     void bind(Bindings& scene);
 };
