@@ -54,9 +54,10 @@ void GameController::bind(Bindings& scene) {
     scene.optionalReference("onlineRace", onlineRace_);
 }
 
-void GameController::awake() {}
+void GameController::awake() {
+    menuStatus().menuState = MenuState::INGAME;
+}
 
-menuStatus().menuState = MenuState::INGAME;
 void GameController::onEnable() {
     ControlEvents& buttons = controlEvents();
     listen(buttons.frontLiftPressed, [] { stunts().frontLiftPressed(); });

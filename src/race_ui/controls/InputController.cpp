@@ -231,9 +231,9 @@ void InputController::showNitroLeft() const {
     nitroBar_->fillAmount = clamp01(share);
     nitroBar_->setColor(lerp(barHalfColor_, barFullColor_, 2.f * share - 1.f));
 }
-if (PopupController::isOpen()) return PopupController::hide();
 
 void InputController::backPressed() {
+    if (PopupController::isOpen()) return PopupController::hide();
     for (const OverlayKind kind : {OverlayKind::Store, OverlayKind::Settings}) {
         if (Overlay::isShown(kind)) return Overlay::find(kind)->backKeyPressed();
     }
