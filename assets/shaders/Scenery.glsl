@@ -8,7 +8,7 @@ void main() {
     vec3 world = worldPosition();
 #ifdef TRIM
     // Small things are left out of far tiles, so they draw back into the ground before that.
-    world.y -= 1.6 * saturate((distance(world.xz, _CameraPosition.xz) - 75.0) / 35.0);
+    world.y -= 1.6 * saturate((distance(world.xz, _CameraPosition.xz) * _DetailBias - 60.0) / 32.0);
 #endif
     vec3 normal = worldNormal();
     vec3 color = aColor.rgb;

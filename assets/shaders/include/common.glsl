@@ -5,6 +5,8 @@ uniform vec3 _CameraPosition;
 uniform vec3 _CameraRight;
 uniform vec3 _CameraUp;
 uniform float _CameraFar;
+// Distances count this many times when a level of detail is chosen.
+uniform float _DetailBias;
 // 1 while the camera draws a reflection.
 uniform float _Mirrored;
 // 1 while the camera draws into a texture.

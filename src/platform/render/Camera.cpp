@@ -7,6 +7,7 @@
 
 #include "platform/Process.h"
 #include "platform/graphics/Gl.h"
+#include "platform/render/Frame.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Stage.h"
 #include "platform/scene/Bindings.h"
@@ -142,7 +143,8 @@ void Camera::renderInto(const RenderTarget* surface) {
     const Mat4 view = viewMatrix();
     Mat4 viewProjection = projectionMatrix() * view;
     const Mat4 eye = glm::inverse(view);
-    drawList_.gather(*this, viewProjection, eye[3]);
+    const float bias = detailBias * graphicsSettings().detailBias();
+    drawList_.gather(*this, viewProjection, eye[3], bias);
     drawList_.announce(*this);
 
     // Textures start at their top row, so they are drawn upside down.
@@ -153,6 +155,7 @@ void Camera::renderInto(const RenderTarget* surface) {
     globals.set("_CameraRight", Vec3(eye[0]));
     globals.set("_CameraUp", Vec3(eye[1]));
     globals.set("_CameraFar", farClip);
+    globals.set("_DetailBias", bias);
     globals.set("_Mirrored", invertCulling ? 1.f : 0.f);
     globals.set("_UpsideDown", surface ? 1.f : 0.f);
     globals.set("_Time", frameTime().sinceSceneLoad);

@@ -55,6 +55,11 @@ int GraphicsSettings::shaderQuality() const {
     return std::min(qualityLevel, shaderDetailLimit >= kMediumDetailLimit ? 1 : 0);
 }
 
+float GraphicsSettings::detailBias() const {
+    constexpr float kByQuality[] = {2.f, 1.6f, 1.f, 1.f};
+    return kByQuality[std::clamp(qualityLevel, 0, kSmoothEdgesQuality)];
+}
+
 GraphicsSettings& graphicsSettings() {
     return state<GraphicsSettings>();
 }

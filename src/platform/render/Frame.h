@@ -15,6 +15,8 @@ struct GraphicsSettings {
 
     /// What shaders see as QUALITY.
     int shaderQuality() const;
+    /// Distances count this many times when a level of detail is chosen.
+    float detailBias() const;
 };
 
 GraphicsSettings& graphicsSettings();

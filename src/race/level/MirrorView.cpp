@@ -8,6 +8,7 @@ namespace brakmoor {
 
 void MirrorView::bind(Bindings& scene) {
     scene.value("textureSize", m_TextureSize);
+    scene.value("liveWithin", liveWithin);
     scene.reference("cam", cam);
     if (!object().getInParents<Renderer>())
         scene.node().fail("a MirrorView needs a renderer on or above its object");
@@ -16,6 +17,7 @@ void MirrorView::bind(Bindings& scene) {
 // The picture is made at every enabling, since a change of quality hides the mirrors and shows them again.
 void MirrorView::onEnable() {
     m_ReflectionTexture = std::make_shared<RenderTarget>(Size2(m_TextureSize));
+    hasPicture_ = false;
     cam->setEnabled(false);
     cam->target = m_ReflectionTexture;
     Renderer& glass = *object().getInParents<Renderer>();
@@ -30,8 +32,12 @@ void MirrorView::onDisable() {
 }
 
 void MirrorView::render(Camera& viewer) {
-    // Seen in another mirror, last frame's picture will do.
-    if (!viewer.target) cam->render();
+    const Vec3 glass = object().getInParents<Renderer>()->bounds().center();
+    // Seen in another mirror, too, the last picture will do.
+    const bool oldWillDo = viewer.target || glm::distance(viewer.object().position(), glass) > liveWithin;
+    if (oldWillDo && hasPicture_) return;
+    hasPicture_ = true;
+    cam->render();
 }
 
 }  // namespace brakmoor

@@ -13,6 +13,8 @@ class MirrorView : public Component {
 public:
     int m_TextureSize = 256;
     Handle<Camera> cam;
+    /// From farther off, in metres, the glass is too small to tell, and keeps the picture it has.
+    float liveWithin = INFINITY;
     RenderTargetPtr m_ReflectionTexture;
 
 protected:
@@ -22,6 +24,8 @@ protected:
 
 private:
     void render(Camera& viewer);
+
+    bool hasPicture_ = false;
 };
 
 }  // namespace brakmoor
