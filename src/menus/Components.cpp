@@ -1,9 +1,12 @@
 #include "menus/Components.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "menus/missions/MissionsController.h"
 
 namespace brakmoor {
 
-void registerMenuComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void registerMenuComponents(ComponentRegistry& registry) {
+    registry.add<MissionsController>("MissionsController");
+}
 
 }  // namespace brakmoor

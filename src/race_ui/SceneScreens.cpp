@@ -4,6 +4,11 @@
 #include "race/director/RunState.h"
 #include "race_ui/controls/InputController.h"
 #include "race_ui/hud/InGameController.h"
+#include "race_ui/lesson/TutorialController.h"
+#include "race_ui/missions/MissionsUIController.h"
+#include "race_ui/offer/ExtraLifeUIController.h"
+#include "race_ui/results/GameOverController.h"
+#include "race_ui/standings/RacingUIController.h"
 #include "race_ui/hud/PauseController.h"
 #include "race_ui/hud/PoliceUIController.h"
 
@@ -16,8 +21,11 @@ public:
         InputController::instance()->setEnabled(true);
         hud().setEnabled(true);
         PoliceUIController::instance()->setEnabled(isGameType(GameType::Police));
+        missionBar().ShowMissionBar(isGameType(GameType::Missions));
+        missionBar().UpdateMissionBar();
+        standings().resetRace();
     }
-    void resetForRun() override {}
+    void resetForRun() override { offer().hide(); }
 
     void startTimer() override { hud().startTimer(); }
     void showHud(bool shown) override { shown ? hud().displayUI() : hud().hideUI(); }
@@ -28,22 +36,34 @@ public:
         hud().playNearMissAnimation(direction, score);
     }
     void displayBrokenGlass(bool isLeft) override { hud().displayBrokenGlass(isLeft); }
-    void displayLesson(Lesson) override {}
+    void displayLesson(Lesson lesson) override {
+        if (lesson == Lesson::Controls) TutorialController::displayControls();
+        if (lesson == Lesson::HighSpeed) TutorialController::displayHighSpeed();
+        if (lesson == Lesson::FrontLift) TutorialController::displayfrontLift();
+        if (lesson == Lesson::Nitro) TutorialController::displayNitro();
+    }
+    bool isLessonUnderWay() const override { return TutorialController::isUnderWay(); }
 
-    void loseRaceBonus() override {}
-    void loseRaceAfter(float) override {}
-    void displayRaceEnd(bool) override {}
+    void loseRaceBonus() override { standings().setRaceBonus(false); }
+    void loseRaceAfter(float delay) override { standings().endRacingAfter(delay, RaceState::Lost); }
+    void displayRaceEnd(bool skipRace) override { standings().displayRaceEnd(skipRace); }
 
-    void displayContinueOffer() override {}
-    bool isContinueOfferOpen() const override { return false; }
-    void displayGameOverScreen(bool) override {}
-    void hideGameOverScreen() override {}
+    void displayContinueOffer() override { offer().display(false); }
+    bool isContinueOfferOpen() const override { return ExtraLifeUIController::isOpen(); }
+    void displayGameOverScreen(bool missionCompleted) override {
+        offer().hide();
+        GameOverController::instance()->displayGameOverScreen(missionCompleted);
+    }
+    void hideGameOverScreen() override { GameOverController::instance()->hideGameOverScreen(); }
 
-    void ShowMissionStats(bool) override {}
-    void SetMissionStats(std::string_view, int) override {}
-    void SetCurrentMissionsIcon(std::string_view) override {}
+    void ShowMissionStats(bool enabled) override { missionBar().ShowMissionStats(enabled); }
+    void SetMissionStats(std::string_view type, int value) override { missionBar().SetMissionStats(type, value); }
+    void SetCurrentMissionsIcon(std::string_view iconName) override { missionBar().SetCurrentMissionsIcon(iconName); }
 
 private:
+    static RacingUIController& standings() { return *RacingUIController::instance(); }
+    static ExtraLifeUIController& offer() { return *ExtraLifeUIController::instance(); }
+    static MissionsUIController& missionBar() { return *MissionsUIController::instance(); }
     static InGameController& hud() { return *InGameController::instance(); }
 };
 

@@ -68,9 +68,9 @@ TEST_F(CataloguesTest, EveryMapUsesEveryModeAndBonusAndEndsInABoss) {
 
 TEST_F(CataloguesTest, AnUnplayableCatalogueFailsToLoad) {
     Json races = loadJson("data/races.json");
-    races["maps"][1]["races"][2]["racers"] = {"Player"};
+    races["maps"][1]["races"][1]["racers"] = {"Player"};
     writeAsset("data/races.json", races.dump());
-    EXPECT_THAT(loadRaceCatalogue, testing::ThrowsMessage<LoadError>(testing::HasSubstr("race 2 of Desert")));
+    EXPECT_THAT(loadRaceCatalogue, testing::ThrowsMessage<LoadError>(testing::HasSubstr("race 1 of Desert")));
 }
 
 TEST_F(CataloguesTest, WinningEveryRaceOpensTheMapsInOrder) {

@@ -17,7 +17,7 @@ void checkRace(const RaceData& race, std::string_view listName) {
     const bool hasTimer = race.raceMode == RaceMode::Timed || race.raceMode == RaceMode::Elimination;
     check(!hasTimer || race.time > 0.f, "a time");
     check(race.bonusType != RaceBonusType::WhenFinishInTime || race.bonusTime > 0.f, "a bonus time");
-    check(!race.racers.empty(), "a rival");
+    check(race.racers.empty() == (race.raceMode == RaceMode::Timed), "rivals exactly when it is not timed");
     for (const RacerLabels label : race.racers) {
         check(label != RacerLabels::Player && std::ranges::count(race.racers, label) == 1,
               "different rivals");

@@ -1,6 +1,7 @@
 // The maps, races and riders in assets/data/races.json. Pictures are given by name.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "platform/base/Math.h"
 
 namespace brakmoor {
+
+/// The tickets for winning the daily race, by day; later days pay as the last.
+inline constexpr std::array dailyBonusTickets{1, 1, 1, 1, 2, 3};
 
 struct RaceData {
     /// Its place in its list, from 0.

@@ -37,8 +37,6 @@ namespace {
 constexpr float kRespawnDelay = 1.5f;
 constexpr float kRunEndDelay = 1.f;
 constexpr float kFrontLiftLessonSpeed = 120.f;
-constexpr int kSkipTickets = 5;
-constexpr int kContinueTickets = 1;
 constexpr float kFinishLineHeight = 0.02f;
 /// Where the finish line waits while it lies beyond this round of the road.
 constexpr float kOutOfSight = -3000.f;
@@ -184,7 +182,7 @@ void GameController::update() {
 
 void GameController::showDueLessons() {
     RunState& run = runState();
-    if (!run.isInGame()) return;
+    if (!run.isInGame() || raceScreens().isLessonUnderWay()) return;
     const float speed = bike().currentSpeed;
     if (run.willDisplayTutorialForHighSpeed && speed >= kHighSpeed) {
         run.willDisplayTutorialForHighSpeed = false;
@@ -202,7 +200,7 @@ void GameController::playerMadeNearPass(float direction, std::string_view carNam
     raceScreens().playNearMissAnimation(direction, points);
     raceEvents().multiplierChanged.raise(runScore().selfScoreMultiplier.value);
     stunts().refill();
-    if (stunts().nitroTotalTime > 0.f && runState().willDisplayTutorialForNitro && runState().isInGame()) {
+    if (stunts().nitroTotalTime > 0.f && runState().willDisplayTutorialForNitro && runState().isInGame() && !raceScreens().isLessonUnderWay()) {
         raceScreens().displayLesson(RaceScreens::Lesson::Nitro);
     }
     stunts().reigniteIfHeld();

@@ -25,6 +25,8 @@ public:
     virtual void playNearMissAnimation(float direction, int score) = 0;
     virtual void displayBrokenGlass(bool isLeft) = 0;
     virtual void displayLesson(Lesson lesson) = 0;
+    /// One lesson waits for another.
+    virtual bool isLessonUnderWay() const = 0;
 
     virtual void loseRaceBonus() = 0;
     /// The standings count the race as lost after that many seconds.

@@ -19,6 +19,8 @@ constexpr std::pair<const char*, UpgradeKind> kUpgradeKeys[] = {
     {"moto_nitro_upgrade", UpgradeKind::Nitro},
 };
 
+}  // namespace
+
 void addBike(EventParameters& keys) {
     const CarData& bike = runState().carController->carData();
     keys.emplace_back("current_mission", MissionsManager::instance()->GetCurrentMissionID());
@@ -32,8 +34,6 @@ void addControls(EventParameters& keys) {
     keys.emplace_back("control_type", DataController::controlMode());
     keys.emplace_back("camera", DataController::cameraMode());
 }
-
-}  // namespace
 
 void logRunEvent(const std::string& name, const std::string& key, const std::string& value) {
     EventParameters keys;

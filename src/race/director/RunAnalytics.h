@@ -3,7 +3,13 @@
 
 #include <string>
 
+#include "analytics/EventParameters.h"
+
 namespace brakmoor {
+
+/// The current mission, the bike and its upgrades.
+void addBike(EventParameters& keys);
+void addControls(EventParameters& keys);
 
 /// `key` and `value`, when given, come before the keys of the run.
 void logRunEvent(const std::string& name, const std::string& key = {}, const std::string& value = {});

@@ -19,6 +19,9 @@ enum class GameStatus { MENU, PAUSED, INGAME, STARTING, GAMEOVER };
 enum class CollisionType { LEFT, RIGHT, FRONT, BACK, NONE };
 
 inline constexpr int kTicketContinueLimit = 1;
+/// What it costs to ride on after a crash, and to skip a race.
+inline constexpr int kContinueTickets = 1;
+inline constexpr int kSkipTickets = 5;
 
 struct RunState {
     GameStatus gameStatus = GameStatus::INGAME;
