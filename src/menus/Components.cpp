@@ -1,7 +1,7 @@
 #include "menus/Components.h"
 
-#include "platform/scene/ComponentRegistry.h"
 #include "menus/missions/MissionsController.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace brakmoor {
 

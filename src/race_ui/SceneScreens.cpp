@@ -4,13 +4,13 @@
 #include "race/director/RunState.h"
 #include "race_ui/controls/InputController.h"
 #include "race_ui/hud/InGameController.h"
+#include "race_ui/hud/PauseController.h"
+#include "race_ui/hud/PoliceUIController.h"
 #include "race_ui/lesson/TutorialController.h"
 #include "race_ui/missions/MissionsUIController.h"
 #include "race_ui/offer/ExtraLifeUIController.h"
 #include "race_ui/results/GameOverController.h"
 #include "race_ui/standings/RacingUIController.h"
-#include "race_ui/hud/PauseController.h"
-#include "race_ui/hud/PoliceUIController.h"
 
 namespace brakmoor {
 namespace {
@@ -57,8 +57,12 @@ public:
     void hideGameOverScreen() override { GameOverController::instance()->hideGameOverScreen(); }
 
     void ShowMissionStats(bool enabled) override { missionBar().ShowMissionStats(enabled); }
-    void SetMissionStats(std::string_view type, int value) override { missionBar().SetMissionStats(type, value); }
-    void SetCurrentMissionsIcon(std::string_view iconName) override { missionBar().SetCurrentMissionsIcon(iconName); }
+    void SetMissionStats(std::string_view type, int value) override {
+        missionBar().SetMissionStats(type, value);
+    }
+    void SetCurrentMissionsIcon(std::string_view iconName) override {
+        missionBar().SetCurrentMissionsIcon(iconName);
+    }
 
 private:
     static RacingUIController& standings() { return *RacingUIController::instance(); }

@@ -15,6 +15,7 @@ void play(Player& player, const std::vector<ScriptLine>& script) {
     addBasicCommands(commands);
     addRideCommands(commands);
     addStateCommands(commands);
+    addLaunchCommands(commands);
     addInterfaceCommands(commands);
 
     for (const ScriptLine& line : script) {

@@ -29,7 +29,8 @@ constexpr float kTrainerRadius = 60.f;
 /// Null for anything but a mission's point.
 const Mission* missionOf(const Object& point) {
     int id = 0;
-    return point.tag == "Race" && parseValue(point.name, id) ? MissionsManager::instance()->GetMissionById(id) : nullptr;
+    return point.tag == "Race" && parseValue(point.name, id) ? MissionsManager::instance()->GetMissionById(id)
+                                                             : nullptr;
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void MissionsController::display() {
 
 void MissionsController::update() {
     if (!mapScrollPos_ || !isOpen()) return;
-    mapScroll_->setNormalizedPosition(lerp(mapScroll_->normalizedPosition(), *mapScrollPos_, kScrollRate * frameTime().delta));
+    mapScroll_->setNormalizedPosition(
+        lerp(mapScroll_->normalizedPosition(), *mapScrollPos_, kScrollRate * frameTime().delta));
     if (std::abs(mapScroll_->normalizedPosition() - *mapScrollPos_) < kScrollArrival) mapScrollPos_.reset();
 }
 
@@ -73,7 +75,9 @@ void MissionsController::refreshMapRaces() {
         const Mission* mission = missionOf(point);
         if (!mission) continue;
         const bool done = mission->id < current;
-        const Color color = done ? racePointDone : mission->id == current ? racePointCurrent : racePointLocked;
+        const Color color = done                     ? racePointDone
+                            : mission->id == current ? racePointCurrent
+                                                     : racePointLocked;
         GetChild::Image(point, "bg")->setColor(color);
         GetChild::Image(point, "selected")->setColor(color);
         GetChild::Image(point, "line")->setColor(done ? racePointDone : racePointLine);
@@ -83,7 +87,8 @@ void MissionsController::refreshMapRaces() {
 }
 
 void MissionsController::buttonGotoCurrentMission() {
-    const int id = std::clamp(DataController::currentMissionId(), 1, MissionsManager::instance()->missions.back().id);
+    const int id =
+        std::clamp(DataController::currentMissionId(), 1, MissionsManager::instance()->missions.back().id);
     Object& point = *racePoints_->findChild(std::to_string(id));
     Toggle& toggle = *point.get<Toggle>();
     toggle.isOn() ? buttonRaceClicked(point) : toggle.setOn(true);
@@ -91,7 +96,8 @@ void MissionsController::buttonGotoCurrentMission() {
     const bool guided = DataController::shouldDisplayTrainerForMap();
     DataController::shouldDisplayFirstRaceFromMap.set(guided);
     if (guided) {
-        TrainerController::displaySoon(TrainingTypes::ShowFirstRaceFromRaceSelect, GetChild::Image(point, "bg"), kTrainerRadius, 0.f);
+        TrainerController::displaySoon(TrainingTypes::ShowFirstRaceFromRaceSelect,
+                                       GetChild::Image(point, "bg"), kTrainerRadius, 0.f);
     }
 }
 

@@ -200,7 +200,8 @@ void GameController::playerMadeNearPass(float direction, std::string_view carNam
     raceScreens().playNearMissAnimation(direction, points);
     raceEvents().multiplierChanged.raise(runScore().selfScoreMultiplier.value);
     stunts().refill();
-    if (stunts().nitroTotalTime > 0.f && runState().willDisplayTutorialForNitro && runState().isInGame() && !raceScreens().isLessonUnderWay()) {
+    if (stunts().nitroTotalTime > 0.f && runState().willDisplayTutorialForNitro && runState().isInGame() &&
+        !raceScreens().isLessonUnderWay()) {
         raceScreens().displayLesson(RaceScreens::Lesson::Nitro);
     }
     stunts().reigniteIfHeld();

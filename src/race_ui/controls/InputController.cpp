@@ -11,6 +11,9 @@
 #include "race/director/RunState.h"
 #include "race/director/Stunts.h"
 #include "race_ui/hud/PauseController.h"
+#include "race_ui/lesson/TutorialController.h"
+#include "race_ui/results/GameOverController.h"
+#include "race_ui/standings/RaceEndScreen.h"
 #include "services/analytics/QXAnalytics.h"
 #include "widgets/navigation/Overlay.h"
 #include "widgets/overlays/PopupController.h"
@@ -234,9 +237,12 @@ void InputController::showNitroLeft() const {
 
 void InputController::backPressed() {
     if (PopupController::isOpen()) return PopupController::hide();
+    if (TutorialController::isOpen()) return TutorialController::closeActiveTutorial();
+    if (RaceEndScreen::isOpen()) return RaceEndScreen::instance()->buttonContinueClicked();
     for (const OverlayKind kind : {OverlayKind::Store, OverlayKind::Settings}) {
         if (Overlay::isShown(kind)) return Overlay::find(kind)->backKeyPressed();
     }
+    if (GameOverController::isOpen()) return click(&ControlEvents::homePressed);
     if (PauseController::isOpen()) return click(&ControlEvents::resumePressed);
     pauseClicked();
 }

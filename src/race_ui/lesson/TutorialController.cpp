@@ -2,7 +2,6 @@
 
 #include "core/player/DataController.h"
 #include "platform/animation/Animator.h"
-#include "widgets/trainer/VeilHole.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/graphics/Image.h"
@@ -14,6 +13,7 @@
 #include "race_ui/lesson/LessonWords.h"
 #include "services/analytics/QXAnalytics.h"
 #include "widgets/sound/MenuSoundController.h"
+#include "widgets/trainer/VeilHole.h"
 
 namespace brakmoor {
 namespace {
@@ -51,13 +51,17 @@ TaughtControl taught(TutorialButtons button) {
     const auto objectOf = [](const Handle<Image>& pedal) { return pedal ? &pedal->object() : nullptr; };
     switch (button) {
         case TutorialButtons::GAS:
-            return {"gas", &Controls::gasPressed, &Controls::gasReleased, objectOf(shown.currentMapping.gasSprite)};
+            return {"gas", &Controls::gasPressed, &Controls::gasReleased,
+                    objectOf(shown.currentMapping.gasSprite)};
         case TutorialButtons::BRAKE:
-            return {"brake", &Controls::brakePressed, &Controls::brakeReleased, objectOf(shown.currentMapping.brakeSprite)};
+            return {"brake", &Controls::brakePressed, &Controls::brakeReleased,
+                    objectOf(shown.currentMapping.brakeSprite)};
         case TutorialButtons::NITRO:
-            return {"nitro", &Controls::nitroPointerDown, &Controls::nitroPointerUp, shown.nitroButtonGO.get()};
+            return {"nitro", &Controls::nitroPointerDown, &Controls::nitroPointerUp,
+                    shown.nitroButtonGO.get()};
         default:
-            return {"lift_front", &Controls::frontLiftPointerDown, &Controls::frontLiftPointerUp, shown.frontLiftButtonGO.get()};
+            return {"lift_front", &Controls::frontLiftPointerDown, &Controls::frontLiftPointerUp,
+                    shown.frontLiftButtonGO.get()};
     }
 }
 
@@ -169,7 +173,8 @@ void TutorialController::showSteering(int direction) {
 }
 
 void TutorialController::steered(int direction) {
-    const int wanted = static_cast<int>(tutorialStep_ == TurnRight) - static_cast<int>(tutorialStep_ == TurnLeft);
+    const int wanted =
+        static_cast<int>(tutorialStep_ == TurnRight) - static_cast<int>(tutorialStep_ == TurnLeft);
     if (topic_ != TutorialStep::CONTROLS || !riding_ || wanted == 0 || direction != wanted) return;
     playClick();
     logAction(direction > 0 ? "press_turn_right" : "press_turn_left");
@@ -265,11 +270,13 @@ void TutorialController::closeActiveTutorial() {
 
 void TutorialController::update() {
     pauseWhileNotRiding();
-    if (card_->isActive() && (input().wentDown(Key::Return) || input().wentDown(Key::Space))) return closeActiveTutorial();
+    if (card_->isActive() && (input().wentDown(Key::Return) || input().wentDown(Key::Space)))
+        return closeActiveTutorial();
     if (topic_ != TutorialStep::CONTROLS || !riding_) return;
 
     // A pedal that is down already counts too, but only once its card has had time to be read.
-    const bool pedalDown = tutorialButton_ == TutorialButtons::GAS ? controls().isGasPressed : controls().isBrakePressed;
+    const bool pedalDown =
+        tutorialButton_ == TutorialButtons::GAS ? controls().isGasPressed : controls().isBrakePressed;
     if (grip_ == Grip::Awaited && pedalDown && eventButton_->activeSelf()) pressed(Grip::HeldByPlayer);
     if (grip_ == Grip::HeldByPlayer && !pedalDown) released();
 }

@@ -1,5 +1,5 @@
-// The lessons inside a running race. Each slows the game, points at a control, and waits until the player uses
-// it; a touch anywhere, Enter or the back key stands in for it. The overlay is made on first need.
+// The lessons inside a running race. Each slows the game, points at a control, and waits until the player
+// uses it; a touch anywhere, Enter or the back key stands in for it. The overlay is made on first need.
 #pragma once
 
 #include "platform/scene/Scene.h"

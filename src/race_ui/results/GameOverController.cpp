@@ -15,12 +15,13 @@
 #include "race/director/RunScore.h"
 #include "race/director/RunState.h"
 #include "race/sound/SoundController.h"
-#include "race_ui/results/RaceResult.h"
 #include "race_ui/hud/RunTexts.h"
+#include "race_ui/results/RaceResult.h"
 #include "race_ui/results/RunRecords.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/QXAnalytics.h"
 #include "services/application/ApplicationController.h"
+#include "widgets/helpers/GetChild.h"
 
 namespace brakmoor {
 namespace {
@@ -39,7 +40,9 @@ std::string coinAmount(long long coins) {
 }
 
 int countedSoFar(int amount, float elapsed) {
-    return elapsed >= kCountUpOfRow ? amount : saturated(lerp(0.f, static_cast<float>(amount), elapsed / kCountUpOfRow));
+    return elapsed >= kCountUpOfRow
+               ? amount
+               : saturated(lerp(0.f, static_cast<float>(amount), elapsed / kCountUpOfRow));
 }
 
 }  // namespace
@@ -113,21 +116,24 @@ void GameOverController::hideGameOverScreen() {
 
 void GameOverController::fillRows() {
     const auto fill = [this](std::string_view name, const std::string& points, int coins, bool shown = true) {
-        Row& row = *std::ranges::find(rows_, name, [](const Row& each) -> std::string_view { return each.line->name; });
+        Row& row = *std::ranges::find(rows_, name,
+                                      [](const Row& each) -> std::string_view { return each.line->name; });
         row.line->setActive(shown);
         row.points->setText(points);
         row.coins = coins;
     };
     const RunScore& score = runScore();
     const bool forPrize = isGameType(GameType::Racing) || isGameType(GameType::Multiplayer);
-    fill("score", forPrize ? translate("race_prize") : groupDigits(roundToInt(score.finalScore)), rewards_.scoreCoins);
+    fill("score", forPrize ? "" : groupDigits(roundToInt(score.finalScore)), rewards_.scoreCoins);
     fill("distance", fmt::format("{:.1f} KM", score.finalDistance), score.getFinalDistanceCoins());
     fill("nearpass", std::to_string(score.finalNearPassCount), score.getFinalNearPassCoins());
     fill("highspeed", secondsText(score.finalHighspeedDuration), score.getFinalHighSpeedCoins());
     fill("frontlift", secondsText(score.finalFrontliftDuration), score.getFinalFrontLiftCoins());
-    fill("wronglane", secondsText(score.finalWrongLaneDuration), score.getFinalWrongLaneCoins(), appState().currentLaneType == LaneType::Twoway);
-    fill("eliminate", std::to_string(score.finalEliminatedPolice), score.getFinalEliminateCoins(), isGameType(GameType::Police));
-    rows_.front().line->findChild("name")->setActive(!forPrize);
+    fill("wronglane", secondsText(score.finalWrongLaneDuration), score.getFinalWrongLaneCoins(),
+         appState().currentLaneType == LaneType::Twoway);
+    fill("eliminate", std::to_string(score.finalEliminatedPolice), score.getFinalEliminateCoins(),
+         isGameType(GameType::Police));
+    GetChild::Text(*rows_.front().line, "name")->setTerm(forPrize ? "race_prize" : "run_score");
 
     totalCoinsLabel_->setText(coinAmount(rewards_.totalCoins));
     levelLabel_->setText(std::to_string(DataController::playerLevel()));
@@ -142,7 +148,8 @@ void GameOverController::showBadges() {
 
     const float gain = rewards_.multiplier * 100.f - 100.f;
     gainMultiplier_->setActive(rewards_.multiplier != 1.f);
-    gainMultiplierLabel_->setText(fmt::format("{}{:02}%", gain > 0.f ? "+" : "-", std::abs(roundToInt(gain))));
+    gainMultiplierLabel_->setText(
+        fmt::format("{}{:02}%", gain > 0.f ? "+" : "-", std::abs(roundToInt(gain))));
 
     const bool earned = rewards_.raceBonusCoins > 0;
     raceBonusCoinsLabel_->setText(fmt::format("{}{}C", earned ? "+" : "", rewards_.raceBonusCoins));
@@ -165,7 +172,8 @@ void GameOverController::showButtons(bool missionCompleted) {
 
 void GameOverController::showMissionResult(bool completed) {
     MissionsManager& missions = *MissionsManager::instance();
-    const std::string number = std::to_string(missions.GetCurrentMissionIDByResult(completed ? "Won" : "Lost"));
+    const std::string number =
+        std::to_string(missions.GetCurrentMissionIDByResult(completed ? "Won" : "Lost"));
     title_->setText(replaceAll(translate(completed ? "missionCompleted" : "missionFailed"), "(.)", number));
     title_->setColor(completed ? kCompletedTitle : kFailedTitle);
     QXAnalytics::LogEvent(completed ? "level_success" : "level_failed", {{"Missions", number}});
@@ -202,7 +210,8 @@ Routine GameOverController::stamp(Handle<Animator> mark) {
 }
 
 void GameOverController::watchRewardedVideo() {
-    playRewardedVideo(AdRequestMenu::MultiplyCoin, *this, [this](bool completed) { OnRewardedAdFinished(completed); });
+    playRewardedVideo(AdRequestMenu::MultiplyCoin, *this,
+                      [this](bool completed) { OnRewardedAdFinished(completed); });
 }
 
 void GameOverController::OnRewardedAdFinished(bool isCompleted) {
@@ -216,7 +225,8 @@ void GameOverController::OnRewardedAdFinished(bool isCompleted) {
 
 void GameOverController::CloseWatchAndMultiply() {
     watchAndMultiply_->setActive(false);
-    if (DataController::interstitialTimeStamp() == 0) DataController::interstitialTimeStamp.set(localTimestamp());
+    if (DataController::interstitialTimeStamp() == 0)
+        DataController::interstitialTimeStamp.set(localTimestamp());
 }
 
 }  // namespace brakmoor

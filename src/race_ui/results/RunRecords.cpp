@@ -27,10 +27,13 @@ constexpr int kLeaderboardUnitsPerKm = 100;
 void storeBestsOfMap(const RunScore& score) {
     const LevelType map = appState().currentLevelType();
     if (isGameType(GameType::FreeRide)) {
-        Player::setCustomRaceMaxDistance(map, std::max(score.finalDistance, Player::getCustomRaceMaxDistance(map)));
+        Player::setCustomRaceMaxDistance(
+            map, std::max(score.finalDistance, Player::getCustomRaceMaxDistance(map)));
     } else if (isGameType(GameType::Police)) {
-        Player::setPoliceRaceMaxDistance(map, std::max(score.finalDistance, Player::getPoliceRaceMaxDistance(map)));
-        Player::setPoliceRaceMaxEliminated(map, std::max(score.finalEliminatedPolice, Player::getPoliceRaceMaxEliminated(map)));
+        Player::setPoliceRaceMaxDistance(
+            map, std::max(score.finalDistance, Player::getPoliceRaceMaxDistance(map)));
+        Player::setPoliceRaceMaxEliminated(
+            map, std::max(score.finalEliminatedPolice, Player::getPoliceRaceMaxEliminated(map)));
     }
 }
 
@@ -68,7 +71,8 @@ void unlockAchievements() {
     prepareReached("multiplier", score.maxScoreMultiplier, {10, 30, 50});
     prepareReached("nearpasses", score.finalNearPassCount, {30, 50, 80});
     const RaceData* race = RacingController::instance()->currentRace();
-    if (race && race->raceMode == RaceMode::Timed) prepareReached("timed", runState().gameTime(), {80, 120, 150});
+    if (race && race->raceMode == RaceMode::Timed)
+        prepareReached("timed", runState().gameTime(), {80, 120, 150});
     Achievements::unlockPendingAchievements();
 }
 
@@ -81,11 +85,14 @@ std::string_view RaceResultByRaceType(bool missionCompleted) {
 void logRunResult(std::string_view result) {
     const RunScore& score = runScore();
     const RaceData* race = RacingController::instance()->currentRace();
-    const auto ofRace = [race](auto field) { return race ? EventValue(fmt::format("{}", race->*field)) : EventValue(); };
+    const auto ofRace = [race](auto field) {
+        return race ? EventValue(fmt::format("{}", race->*field)) : EventValue();
+    };
 
     EventParameters parameters;
     addBike(parameters);
-    setParameter(parameters, "current_mission", MissionsManager::instance()->GetCurrentMissionIDByResult(result));
+    setParameter(parameters, "current_mission",
+                 MissionsManager::instance()->GetCurrentMissionIDByResult(result));
     parameters.insert(parameters.end(), {{"rank", ""},
                                          {"crash_count", std::to_string(runState().crashCount)},
                                          {"race_bonus", ofRace(&RaceData::bonusCoin)},

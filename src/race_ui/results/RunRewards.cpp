@@ -11,7 +11,8 @@
 namespace brakmoor {
 namespace {
 
-// A free run also pays these shares of the race the player has come to, so that it keeps pace with the career.
+// A free run also pays these shares of the race the player has come to, so that it keeps pace with the
+// career.
 constexpr float kShareOfPrize = 0.1f;
 constexpr float kShareOfXp = 0.3f;
 
@@ -64,7 +65,8 @@ RunRewards rewardsOfGameType(bool missionCompleted) {
 /// Dense, slow, restless traffic pays best.
 float customRoadFactor() {
     using Player = DataController;
-    float factor = Player::customizableModeTrafficRate() * 1.5f * (1.25f - Player::customizableModeTrafficSpeed() * 0.25f) *
+    float factor = Player::customizableModeTrafficRate() * 1.5f *
+                   (1.25f - Player::customizableModeTrafficSpeed() * 0.25f) *
                    (Player::customizableModeTrafficMobility() * 0.25f + 1.f);
     if (Player::selectedLaneType() == LaneType::Twoway) factor *= kTwoWayFactor;
     factor += Player::customizableModePoliceRate();
@@ -92,7 +94,8 @@ RunRewards rewardsOfRun(bool missionCompleted) {
 
 void payRewards(const RunRewards& rewards) {
     if (rewards.raceBonusCoins > 0) {
-        DataController::setRaceBonusState(RacingController::instance()->currentMap().levelType, rivalRace()->id, true);
+        DataController::setRaceBonusState(RacingController::instance()->currentMap().levelType,
+                                          rivalRace()->id, true);
     }
     DataController::addXP(rewards.earnedXP);
     DataController::addCoins(rewards.totalCoins, CoinTransactionType::SINGLEPLAYER);

@@ -7,7 +7,9 @@
 namespace brakmoor {
 
 int RaceOrder::getRacePosition(std::size_t index) const {
-    const auto isAhead = [&](const RiderProgress& other) { return !other.eliminated && other.distance > riders[index].distance; };
+    const auto isAhead = [&](const RiderProgress& other) {
+        return !other.eliminated && other.distance > riders[index].distance;
+    };
     int position = 1 + static_cast<int>(std::ranges::count_if(riders, isAhead));
     while (std::ranges::count(riders, position, &RiderProgress::finalPos) > 0) {
         ++position;
@@ -37,7 +39,8 @@ void RaceOrder::end(std::size_t index, float time) {
 
 std::string raceTimeText(float seconds) {
     const int milliseconds = std::max(roundToInt(seconds * 1000.f), 0);
-    return fmt::format("{:02}:{:02}:{:02}", milliseconds / 60'000 % 60, milliseconds / 1000 % 60, milliseconds % 1000 / 10);
+    return fmt::format("{:02}:{:02}:{:02}", milliseconds / 60'000 % 60, milliseconds / 1000 % 60,
+                       milliseconds % 1000 / 10);
 }
 
 }  // namespace brakmoor

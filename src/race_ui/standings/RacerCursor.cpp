@@ -19,6 +19,7 @@ constexpr float kMarkerRange = 0.15f;
 constexpr float kMarkerHeight = 2.f;
 constexpr float kMarkerFullDepth = 15.f;
 constexpr float kLargestMarkerScale = 0.9f;
+constexpr float kOwnRowWidening = 1.08f;
 
 Object& shownCopy(const Object& prototype) {
     Object& copy = instantiate(prototype, prototype.parent());
@@ -46,7 +47,8 @@ RacerCursor::RacerCursor(const CursorTemplates& templates, const AvatarData& ava
     GetChild::Image(*row_, "photo")->setSprite(avatar.photo);
     GetChild::Image(*row_, "photoGround")->setColor(avatar.color);
     GetChild::Image(point_->object(), "rival")->setColor(avatar.color);
-    row_->find("own")->setActive(isPlayer);
+    if (isPlayer)
+        row_->get<RectTransform>()->setWidth(row_->get<RectTransform>()->rules().size.x * kOwnRowWidening);
     point_->object().find("rival")->setActive(!isPlayer);
     point_->object().find("player")->setActive(isPlayer);
     // The hidden template goes behind, so that a row's place among its siblings is its position.

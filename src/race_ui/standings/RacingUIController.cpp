@@ -30,7 +30,8 @@ constexpr int kLossesBeforeSkipOffer = 2;
 constexpr float kRatingOfDifficulty = 70.f;
 
 const RacerData& racerOf(const RaceData& race, std::size_t index) {
-    return RacingController::instance()->getRacerDataFromName(index == kPlayer ? RacerLabels::Player : race.racers[index - 1]);
+    return RacingController::instance()->getRacerDataFromName(index == kPlayer ? RacerLabels::Player
+                                                                               : race.racers[index - 1]);
 }
 
 void recordWin(const RaceData& race) {
@@ -48,7 +49,8 @@ bool recordLoss(const RaceData& race) {
     if (race.racingType != RacingType::NormalRacing) return false;
     const LevelType level = RacingController::instance()->currentMap().levelType;
     DataController::addLoseRaceForRace(level, race.id);
-    return race.raceMode != RaceMode::Boss && DataController::getLoseRaceCountForRace(level, race.id) >= kLossesBeforeSkipOffer;
+    return race.raceMode != RaceMode::Boss &&
+           DataController::getLoseRaceCountForRace(level, race.id) >= kLossesBeforeSkipOffer;
 }
 
 }  // namespace
@@ -90,7 +92,8 @@ void RacingUIController::resetRace() {
     position_->setActive(mode != RaceMode::Timed);
     progressEnd_->setActive(mode != RaceMode::Elimination);
     timerContainer_->setActive(mode == RaceMode::Timed || mode == RaceMode::Elimination);
-    titleLabel_->setText(fmt::format("{}. {}", race_->id + 1, translate(termFor("race_opt_", enumName(mode)))));
+    titleLabel_->setText(
+        fmt::format("{}. {}", race_->id + 1, translate(termFor("race_opt_", enumName(mode)))));
     timerLabel_->setText(raceTimeText(raceTimer_));
     riderCount_->setText(fmt::format("/{}", cursors_.size()));
     messageLabel_->setText("");
@@ -109,7 +112,8 @@ void RacingUIController::lateUpdate() {
     if (!race_ || decided_) return;
     order_.riders[kPlayer].distance = runState().carController->getDistance();
     for (std::size_t index = 1; index < cursors_.size(); ++index) {
-        if (const AIController* vehicle = vehicleOf(index)) order_.riders[index].distance = vehicle->getDistance();
+        if (const AIController* vehicle = vehicleOf(index))
+            order_.riders[index].distance = vehicle->getDistance();
     }
     for (std::size_t index = 0; index < cursors_.size(); ++index) {
         if (!order_.riders[index].raceEnded()) updateRider(index);
@@ -178,7 +182,8 @@ void RacingUIController::endRacingAfter(float delay, RaceState state) {
 void RacingUIController::endRacing(RaceState state) {
     if (runState().gameStatus == GameStatus::GAMEOVER || std::exchange(decided_, true)) return;
     closeStandings();
-    const bool isWin = state == RaceState::None ? order_.riders[kPlayer].finalPos == 1 : state == RaceState::Win;
+    const bool isWin =
+        state == RaceState::None ? order_.riders[kPlayer].finalPos == 1 : state == RaceState::Win;
     raceResult() = {.isWin = isWin, .isBonusWin = isWin && bonus_->isAlive()};
 
     if (isWin) {
@@ -209,10 +214,11 @@ void RacingUIController::displayRaceEnd(bool skipRace) {
     std::vector<RaceEndCard> cards{RaceEndCard::ofPlayer()};
     for (std::size_t index = 1; index < cursors_.size(); ++index) {
         const RacerData& rival = racerOf(*race_, index);
-        cards.push_back({.avatar = rival.avatar,
-                         .stars = rival.stars,
-                         .performanceRating = rival.vehiclePR + roundToInt(race_->difficulty * kRatingOfDifficulty),
-                         .bikePhoto = MultiPlayerRenderCamera::instance().getRivalTexture(rival.vehicleName)});
+        cards.push_back(
+            {.avatar = rival.avatar,
+             .stars = rival.stars,
+             .performanceRating = rival.vehiclePR + roundToInt(race_->difficulty * kRatingOfDifficulty),
+             .bikePhoto = MultiPlayerRenderCamera::instance().getRivalTexture(rival.vehicleName)});
     }
     for (std::size_t index = 0; index < cards.size(); ++index) {
         cards[index].finalPos = order_.riders[index].finalPos;

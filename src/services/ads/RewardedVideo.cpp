@@ -25,11 +25,12 @@ void playRewardedVideo(AdRequestMenu placement, Component& owner, std::function<
     const bool available = isRewardedVideoAvailable();
     ApplicationController::displayRewarded(placement);
     if (!available) return finished(false);
-    AdManager::SetRewardedVideoHandler([placement, alive = Handle<Component>(owner), finished](bool completed) {
-        AdManager::SetRewardedVideoHandler(nullptr);
-        logResult(placement, completed);
-        if (alive) finished(completed);
-    });
+    AdManager::SetRewardedVideoHandler(
+        [placement, alive = Handle<Component>(owner), finished](bool completed) {
+            AdManager::SetRewardedVideoHandler(nullptr);
+            logResult(placement, completed);
+            if (alive) finished(completed);
+        });
 }
 
 }  // namespace brakmoor

@@ -14,6 +14,7 @@ bool isRewardedVideoAvailable();
 
 /// Logs how the video ended and calls `finished` once, unless the owner is gone by then. A video that is no
 /// longer available counts as not completed.
-void playRewardedVideo(AdRequestMenu placement, Component& owner, std::function<void(bool completed)> finished);
+void playRewardedVideo(AdRequestMenu placement, Component& owner,
+                       std::function<void(bool completed)> finished);
 
 }  // namespace brakmoor

@@ -2,9 +2,9 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
+#include "platform/system/Clock.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
-#include "platform/system/Clock.h"
 
 namespace brakmoor {
 
@@ -41,7 +41,8 @@ void AdScreen::update() {
 void AdScreen::closeAd() {
     object().destroy();
     const auto& adEvent = service<AdService>().adEvent;
-    if (format_ == AdFormat::RewardedVideo && elapsed_ >= duration_) adEvent.raise(format_, AdEvent::RewardReceived);
+    if (format_ == AdFormat::RewardedVideo && elapsed_ >= duration_)
+        adEvent.raise(format_, AdEvent::RewardReceived);
     adEvent.raise(format_, AdEvent::Closed);
 }
 

@@ -1,0 +1,62 @@
+// Commands that start a run as the menus would, for scripts that are not about the menus.
+#include "Player.h"
+#include "core/AppState.h"
+#include "core/racing/MissionsManager.h"
+#include "core/racing/RacingController.h"
+#include "platform/base/Strings.h"
+#include "race/director/RunSetup.h"
+#include "widgets/navigation/RaceLaunch.h"
+
+namespace brakmoor {
+namespace {
+
+void awaitApp(Player& player) {
+    player.waitFor("the app to start", [] { return static_cast<bool>(RacingController::instance()); });
+}
+
+void enterRaceScene(Player& player) {
+    frameTime().scale = 1.f;
+    loadScene(appState().raceSceneName());
+    player.wait(2 * Player::kStep);
+}
+
+/// "MAP ID", with the id counted from 0, or "daily DAY".
+void startRace(Player& player, const std::string& argument) {
+    const auto parts = words(argument);
+    if (parts.size() != 2) throw std::runtime_error("needs a map and a number");
+    awaitApp(player);
+    RacingController& racing = *RacingController::instance();
+    const int number = roundToInt(numberArgument(parts[1]));
+    if (const auto level = parseEnum<LevelType>(parts[0])) {
+        racing.setCurrentMap(static_cast<int>(racing.getMapFromLevelType(*level) - racing.maps.data()));
+        racing.currentMap().currentRaceId = number;
+        racing.currentRacingType = RacingType::NormalRacing;
+    } else if (parts[0] == "daily") {
+        racing.currentBonusDay = number;
+        racing.currentRacingType = RacingType::DailyRacing;
+    } else {
+        throw std::runtime_error("there is no such map");
+    }
+    chooseGameType(GameType::Racing);
+    appState().setCurrentLevelType(racing.currentMap().levelType);
+    appState().currentWeatherType = racing.currentRace()->weatherType;
+    appState().currentLaneType = LaneType::Oneway;
+    enterRaceScene(player);
+}
+
+void startMission(Player& player, const std::string&) {
+    awaitApp(player);
+    const Mission* mission = MissionsManager::instance()->GetCurrentMission();
+    if (!mission) throw std::runtime_error("every mission is done");
+    selectMission(*mission);
+    enterRaceScene(player);
+}
+
+}  // namespace
+
+void addLaunchCommands(Commands& commands) {
+    commands["startrace"] = startRace;
+    commands["startmission"] = startMission;
+}
+
+}  // namespace brakmoor
