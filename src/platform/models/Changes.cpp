@@ -1,6 +1,7 @@
 #include "platform/models/Changes.h"
 
 #include <map>
+#include <set>
 
 #include "platform/base/Noise.h"
 #include "platform/models/Outline.h"
@@ -121,6 +122,33 @@ void mapTexture(const Node& node, Surface& surface, float /*detail*/) {
     }
 }
 
+/// Pulls all vertices within a cell of a grid into one, which leaves no room for triangles smaller than that.
+void simplify(const Node& node, Surface& surface, float /*detail*/) {
+    const auto size = node.get<Vec3>("cell");
+    const auto cellOf = [&](const Corner& corner) {
+        const glm::ivec3 cell(glm::floor(corner.position / size));
+        return std::array{cell.x, cell.y, cell.z};
+    };
+    std::map<std::array<int, 3>, Vec4> sums;
+    forEachCorner(surface, [&](Corner& corner) { sums.try_emplace(cellOf(corner), 0.f).first->second += Vec4(corner.position, 1.f); });
+
+    // Of the triangles that come to cover one another, the largest stays.
+    std::ranges::stable_sort(surface, std::greater(), [](const Triangle& triangle) { return glm::length(triangle.areaNormal()); });
+    std::set<std::array<std::array<int, 3>, 3>> taken;
+    Surface simpler;
+    for (Triangle triangle : surface) {
+        std::array<std::array<int, 3>, 3> cells;
+        for (int index = 0; index < 3; ++index) {
+            cells[index] = cellOf(triangle.corners[index]);
+            const Vec4 sum = sums[cells[index]];
+            triangle.corners[index].position = Vec3(sum) / sum.w;
+        }
+        std::ranges::rotate(cells, std::ranges::min_element(cells));
+        if (taken.insert(cells).second) addTriangle(simpler, triangle);
+    }
+    surface = std::move(simpler);
+}
+
 /// Directions about the z axis, denser where light counts for more.
 std::vector<Vec3> hemisphere(int count) {
     constexpr float kGoldenAngle = 2.399963f;
@@ -174,7 +202,7 @@ void occlusion(const Node& node, Surface& surface, float /*detail*/) {
 constexpr std::pair<std::string_view, void (*)(const Node&, Surface&, float)> kChanges[] = {
     {"paint", paintRegion}, {"cut", cutRegion},       {"slice", sliceSurface}, {"taper", taper},
     {"bend", bend},         {"roughen", roughen},     {"gradient", gradient},  {"mottle", mottle},
-    {"map", mapTexture},    {"occlusion", occlusion},
+    {"map", mapTexture},    {"occlusion", occlusion}, {"simplify", simplify},
 };
 
 }  // namespace

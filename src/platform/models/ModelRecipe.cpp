@@ -8,6 +8,7 @@
 #include "platform/models/Changes.h"
 #include "platform/models/ModelBytes.h"
 #include "platform/models/RayCaster.h"
+#include "platform/models/Regions.h"
 #include "platform/models/Shapes.h"
 
 namespace brakmoor {
@@ -52,9 +53,19 @@ bool isChange(const Node& node) {
     return std::islower(static_cast<unsigned char>(node.tag.front())) && node.tag != "row";
 }
 
+int latestPartNamed(const Assembly& assembly, const Node& node) {
+    const std::string name = node.get("to");
+    for (int index = static_cast<int>(assembly.parts.size()); index-- > 0;) {
+        if (assembly.parts[index].name == name) return index;
+    }
+    node.fail("there is no part " + name + " before it");
+}
+
 void addChild(Assembly& assembly, const Node& child, const Inherited& inherited) {
     if (child.tag == "row" || !isWanted(child, inherited.detail)) return;
-    if (isChange(child)) {
+    if (child.tag == "give") {
+        giveRegion(child, assembly.surface, inherited.detail, latestPartNamed(assembly, child));
+    } else if (isChange(child)) {
         applyChange(child, assembly.surface, inherited.detail);
     } else {
         assembly.add(build(child, inherited, assembly));

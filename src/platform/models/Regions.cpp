@@ -202,6 +202,18 @@ void cutRegion(const Node& node, Surface& surface, float detail) {
     if (node.get("keep", false)) surface = std::move(inside);
 }
 
+void giveRegion(const Node& node, Surface& surface, float detail, int part) {
+    const Region region = readRegion(node, detail);
+    const auto holds = [&](const Corner& corner) {
+        return std::ranges::any_of(region.cells, [&](const Cell& cell) {
+            return std::ranges::all_of(cell, [&](const Plane& plane) { return plane.distanceTo(corner) >= 0.f; });
+        });
+    };
+    for (Triangle& triangle : surface) {
+        if (triangle.part == Triangle::kNoPart && std::ranges::all_of(triangle.corners, holds)) triangle.part = part;
+    }
+}
+
 void sliceSurface(const Node& node, Surface& surface, float /*detail*/) {
     const Axis axis = node.get("along", Axis::y);
     auto places = node.get("at", std::vector<float>());

@@ -10,4 +10,7 @@ void paintRegion(const Node& node, Surface& surface, float detail);
 void cutRegion(const Node& node, Surface& surface, float detail);
 void sliceSurface(const Node& node, Surface& surface, float detail);
 
+/// Hands the part the triangles that have none yet and lie wholly within the element's region.
+void giveRegion(const Node& node, Surface& surface, float detail, int part);
+
 }  // namespace brakmoor

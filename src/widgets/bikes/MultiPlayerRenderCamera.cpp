@@ -11,8 +11,7 @@ namespace {
 
 constexpr Size2 kLargePicture{600, 570};
 constexpr Size2 kSmallPicture{360, 340};
-/// What only shines, and a rival's simpler models for afar.
-constexpr std::string_view kUnwantedParts[] = {"headlight", "stoplight", "stopLights", "lod1", "lod2"};
+constexpr std::string_view kLights[] = {"headlight", "stoplight", "stopLights"};
 
 }  // namespace
 
@@ -38,6 +37,9 @@ TexturePtr MultiPlayerRenderCamera::getCarTexture(std::string_view carModel) {
 TexturePtr MultiPlayerRenderCamera::getRivalTexture(std::string_view vehicleName) {
     Object& rival = Object::create("rival", rivalPos_.get());
     rival.add<Model>().load("rivals/" + std::string(vehicleName));
+    for (const char* coarser : {"lod1", "lod2"}) {
+        rival.find(coarser)->setActive(false);
+    }
     return photograph(rival, kSmallPicture);
 }
 
@@ -52,7 +54,7 @@ TexturePtr MultiPlayerRenderCamera::photographBike(const MultiPlayerCarData& car
 TexturePtr MultiPlayerRenderCamera::photograph(Object& subject, Size2 size) {
     subject.forEach([&](Object& part) {
         part.layer = object().layer;
-        if (std::ranges::count(kUnwantedParts, part.name) > 0) part.setActive(false);
+        if (std::ranges::count(kLights, part.name) > 0) part.setActive(false);
     });
     const Bitmap picture = camOrtho_->capture(size);
     subject.destroy();

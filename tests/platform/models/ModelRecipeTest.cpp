@@ -111,6 +111,14 @@ TEST_F(ModelRecipeTest, PartsGetTheirOwnSpaceAndMirrorImages) {
     EXPECT_LT(glm::distance(arm.meshes.at(0).vertices[0].position, Vec3(0, 0, 1)), 0.2f);
 }
 
+TEST_F(ModelRecipeTest, SimplifyingKeepsTheBulkAndGivingKeepsThePlace) {
+    const ModelPart model = make(R"(<Part name="top" pivot="0 5 0"/><Box size="1" position="0 4 0"/>
+        <Ellipsoid size="2" segments="64"><simplify cell="0.3"/></Ellipsoid><give to="top" along="y" range="2 9"/>)");
+    EXPECT_LT(model.meshes.at(0).indices.size() / 3, 500u);
+    EXPECT_NEAR(areaOf(model.meshes[0]), 4.f * kPi, 0.6f);
+    EXPECT_NEAR(model.children.at(0).meshes.at(0).vertices[0].position.y, -1.f, 0.51f);
+}
+
 TEST_F(ModelRecipeTest, ScatteredThingsStandOnTheGround) {
     const ModelPart model = make(R"(<Ground size="20 20" profile="-10 -5, 10 5"/>
         <Scatter count="5" area="8 0 8" position="3 0 0" drop="true"><Part name="tree"/></Scatter>)");
