@@ -96,7 +96,7 @@ Bitmap renderSheet(Runtime& runtime, const SheetOptions& options) {
     if (names.empty()) throw std::runtime_error("no template's name starts so");
 
     Camera& camera = *findComponent<Camera>();
-        const int cells = static_cast<int>(names.size() * options.views.size());
+    const int cells = static_cast<int>(names.size() * options.views.size());
     Bitmap sheet(options.cell * Size2(options.columns, (cells + options.columns - 1) / options.columns));
     int cell = 0;
     for (const std::string& name : names) {
@@ -136,8 +136,7 @@ int main(int count, char** arguments) {
         program.add_option("--columns", options.columns, "Pictures in a row")->check(CLI::Range(1, 20));
         program.add_flag("--rider", options.rider, "Seat the bikes' riders");
         program.add_option("--decal", options.decal, "The bikes' decal");
-        program.add_option("--far", options.detailBias,
-                           "Show the models meant for this many times the distance");
+        program.add_option("--far", options.distance, "Show the models meant for this many metres away");
         if (const auto exitCode = parseArguments(program, count, arguments)) return *exitCode;
 
         const TemporaryFolder folder;

@@ -130,10 +130,13 @@ void simplify(const Node& node, Surface& surface, float /*detail*/) {
         return std::array{cell.x, cell.y, cell.z};
     };
     std::map<std::array<int, 3>, Vec4> sums;
-    forEachCorner(surface, [&](Corner& corner) { sums.try_emplace(cellOf(corner), 0.f).first->second += Vec4(corner.position, 1.f); });
+    forEachCorner(surface, [&](Corner& corner) {
+        sums.try_emplace(cellOf(corner), 0.f).first->second += Vec4(corner.position, 1.f);
+    });
 
     // Of the triangles that come to cover one another, the largest stays.
-    std::ranges::stable_sort(surface, std::greater(), [](const Triangle& triangle) { return glm::length(triangle.areaNormal()); });
+    std::ranges::stable_sort(surface, std::greater(),
+                             [](const Triangle& triangle) { return glm::length(triangle.areaNormal()); });
     std::set<std::array<std::array<int, 3>, 3>> taken;
     Surface simpler;
     for (Triangle triangle : surface) {

@@ -206,11 +206,13 @@ void giveRegion(const Node& node, Surface& surface, float detail, int part) {
     const Region region = readRegion(node, detail);
     const auto holds = [&](const Corner& corner) {
         return std::ranges::any_of(region.cells, [&](const Cell& cell) {
-            return std::ranges::all_of(cell, [&](const Plane& plane) { return plane.distanceTo(corner) >= 0.f; });
+            return std::ranges::all_of(cell,
+                                       [&](const Plane& plane) { return plane.distanceTo(corner) >= 0.f; });
         });
     };
     for (Triangle& triangle : surface) {
-        if (triangle.part == Triangle::kNoPart && std::ranges::all_of(triangle.corners, holds)) triangle.part = part;
+        if (triangle.part == Triangle::kNoPart && std::ranges::all_of(triangle.corners, holds))
+            triangle.part = part;
     }
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Size2 kLargePicture{600, 570};
 constexpr Size2 kSmallPicture{360, 340};
+/// In metres; every bike is scaled to it, so that it fills the picture.
+constexpr float kFramedLength = 2.f;
 constexpr std::string_view kLights[] = {"headlight", "stoplight", "stopLights"};
 
 }  // namespace
@@ -48,6 +50,7 @@ TexturePtr MultiPlayerRenderCamera::photographBike(const MultiPlayerCarData& car
     const CarData& record = getCarWithModel(carData.CarModel);
     Object& bike = instantiate("Cars/" + record.model, carPosTransform_.get());
     bike.get<BikeLooks>()->dress(record, carData.ColorID, carData.DecalID, carData.TireID);
+    bike.setLocalScale(Vec3(kFramedLength / record.size.y));
     return photograph(bike, size);
 }
 
