@@ -1,9 +1,22 @@
 #include "online/Components.h"
 
+#include "online/client/MultiplayerConnection.h"
+#include "online/client/RoomSearch.h"
+#include "online/race/MultiPlayerTrafficController.h"
+#include "online/race/MultiPlayerUIController.h"
+#include "online/race/OnlineRaceController.h"
+#include "online/race/Rematch.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace brakmoor {
 
-void registerOnlineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void registerOnlineComponents(ComponentRegistry& registry) {
+    registry.add<MultiplayerConnection>("MultiplayerConnection");
+    registry.add<RoomSearch>("RoomSearch");
+    registry.add<MultiPlayerTrafficController>("MultiPlayerTrafficController");
+    registry.add<MultiPlayerUIController>("MultiPlayerUIController");
+    registry.add<OnlineRaceController>("OnlineRaceController");
+    registry.add<Rematch>("Rematch");
+}
 
 }  // namespace brakmoor

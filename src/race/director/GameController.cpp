@@ -49,7 +49,7 @@ CarController& bike() {
 
 void GameController::bind(Bindings& scene) {
     scene.reference("flagCamera", flagCamera_);
-    scene.optionalReference("onlineRace", onlineRace_);
+    scene.reference("onlineRace", onlineRace_);
 }
 
 void GameController::awake() {

@@ -73,6 +73,7 @@ LocalServer::LocalServer(const std::string& folder, Assets assets)
       http_(std::make_unique<httplib::Server>()) {
     const Routes routes{*store_, assets_, std::bind_front(addFormRoute, std::ref(*http_))};
     addPlayerRoutes(routes);
+    addRaceRoutes(routes);
     addPictureRoute(*http_, assets_);
 
     http_->new_task_queue = [] { return new httplib::ThreadPool(1); };

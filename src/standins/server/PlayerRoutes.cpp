@@ -9,11 +9,6 @@ namespace {
 constexpr int kRaceConfigVersion = 2;
 constexpr std::size_t kLargestEventKept = 16u << 10;
 
-int numberField(const Form& form, std::string_view name) {
-    int number = 0;
-    return parseValue(form.value(name), number) ? number : 0;
-}
-
 /// The game's built-in settings, with what only a server offers laid over them.
 Json serverSettings(const Assets& assets) {
     Json settings = Json::parse(assets.read("data/settings.json"));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Assets.h"
+#include "platform/base/Strings.h"
 #include "platform/net/Form.h"
 #include "standins/server/ServerStore.h"
 
@@ -20,7 +21,15 @@ struct Routes {
     std::function<void(const std::string& path, FormHandler)> post;
 };
 
+/// 0 when the field is absent or no whole number.
+inline int numberField(const Form& form, std::string_view name) {
+    int number = 0;
+    return parseValue(form.value(name), number) ? number : 0;
+}
+
 /// The sync, the race configuration and the analytics upload.
 void addPlayerRoutes(const Routes& routes);
+/// The search for an opponent, and the upload of a run.
+void addRaceRoutes(const Routes& routes);
 
 }  // namespace brakmoor

@@ -1,0 +1,46 @@
+// The client of the game server for online races: finds opponents, asks for rematches and uploads runs.
+#pragma once
+
+#include "core/settings/SyncedData.h"
+#include "online/records/GameData.h"
+#include "platform/scene/Scene.h"
+
+namespace brakmoor {
+
+/// What the menu scene and the race scene share.
+struct OnlineSession {
+    MultiPlayerGameType SelectedRoomType;
+    /// The last match that was found.
+    GameData match;
+    bool isConnected = true;
+    /// A rematch is under way, or has been refused.
+    bool IsRematchRequested = false;
+};
+
+inline OnlineSession& onlineSession() {
+    return state<OnlineSession>();
+}
+
+bool canAffordStake();
+void takeStake();
+/// Says that the stake is lacking, and offers a way to the store.
+void tellStakeIsLacking(std::function<void()> goToStore);
+
+/// Outlives scenes, so that an upload does too.
+class MultiplayerConnection : public Component, public Singleton<MultiplayerConnection> {
+public:
+    /// With whether a match was found; it is then the session's.
+    using ResultHandler = std::function<void(bool isSuccess)>;
+
+    /// The routines that ask; each ends with whoever started it. Neither takes the stake.
+    static Routine FindRandomOpponent(ResultHandler result);
+    static Routine RematchOpponent(ResultHandler rematchResult);
+
+    /// Without a run, only the outcome is sent. The reply does not matter.
+    static void SaveGame(const RunRecording* run, bool didWin, bool didFinish);
+
+private:
+    void awake() override { keepFirstInstance(); }
+};
+
+}  // namespace brakmoor

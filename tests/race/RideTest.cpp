@@ -1,0 +1,186 @@
+#include "core/racing/MissionsManager.h"
+#include "core/racing/RacingController.h"
+#include "platform/audio/Audio.h"
+#include "race/camera/CameraController.h"
+#include "race/director/ControlState.h"
+#include "race/director/GameController.h"
+#include "race/director/RaceScreens.h"
+#include "race/level/LevelController.h"
+#include "race/traffic/Lanes.h"
+#include "support/RaceFixture.h"
+
+namespace brakmoor {
+namespace {
+
+class RideTest : public RaceFixture {
+protected:
+    /// Leaves one vehicle of the traffic on the road, at a steady speed, placed from the bike's middle.
+    static AIController& onlyVehicle(Vec2 offset, float speed) {
+        AIController& kept = *traffic().activeAI().front();
+        for (const Handle<AIController>& other : traffic().activeAI()) {
+            other->isActive = other == &kept;
+            if (other != &kept) other->object().setLocalPosition(kForward * -5000.f);
+        }
+        kept.currentLaneIndex = laneAt(bike().getPosition().x + offset.x).value_or(0);
+        kept.object().setLocalPosition(bike().getPosition() + Vec3(offset.x, 0.f, offset.y));
+        kept.speed = kept.topSpeed = speed;
+        kept.trafficMobility = 0.f;
+        return kept;
+    }
+};
+
+TEST_F(RideTest, AContactIsACrashFromTheToleratedClosingSpeedOn) {
+    for (const auto& [slowerBy, status] :
+         {std::pair(13.f, CarStatus::SMALL_HIT), std::pair(17.f, CarStatus::CRASHED)}) {
+        startRun(GameType::FreeRide);
+        bike().currentSpeed = 150.f;
+        AIController& car = onlyVehicle({0.f, 10.f}, 150.f - slowerBy);
+        car.object().setLocalPosition(bike().getPosition() +
+                                      kForward * (car.halfLength + bike().halfLength + 0.1f));
+        runFrames();
+        EXPECT_EQ(bike().carStatus, status);
+        EXPECT_LE(bike().currentSpeed, car.speed);
+    }
+}
+
+TEST_F(RideTest, TheRoadSideBumpsBelowFiftyAndCrashesAbove) {
+    for (const auto& [speed, crashes] : {std::pair(49.f, 0), std::pair(51.f, 1)}) {
+        startRun(GameType::FreeRide);
+        bike().currentSpeed = speed;
+        bike().object().setLocalPosition(kRight * 6.f);
+        runFrames(2);
+        EXPECT_EQ(runState().crashCount, crashes);
+        EXPECT_LT(bike().currentSpeed, speed - 14.f);
+        EXPECT_FLOAT_EQ(bike().getPosition().x, bike().availableRoadWidth());
+    }
+}
+
+TEST_F(RideTest, OnlyAFastAndClosePassScoresAndOnlyOnce) {
+    const struct {
+        float speed, gap;
+        int passes;
+    } cases[] = {{130.f, 0.7f, 1}, {130.f, 0.9f, 0}, {95.f, 0.7f, 0}};
+    for (const auto& [speed, gap, passes] : cases) {
+        startRun(GameType::FreeRide);
+        bike().currentSpeed = speed;
+        onlyVehicle({traffic().activeAI().front()->halfWidth + bike().halfWidth + gap, 12.f}, 40.f);
+        runSeconds(1.f);
+        EXPECT_EQ(runScore().finalNearPassCount, passes) << speed << " km/h, " << gap << " m";
+    }
+}
+
+TEST_F(RideTest, TheWrapKeepsDistanceTrafficAndCameraTogether) {
+    startRun(GameType::FreeRide);
+    DataController::cameraMode.set(CameraMode::BACK);
+    Autopilot pilot;
+    const float length = LevelController::instance()->levelLength;
+    runUntil([&] { return bike().getPosition().z > length + 18.f; }, 60.f, &pilot);
+    const float ridden = bike().metresRidden();
+    const AIController& vehicle = *traffic().activeAI().back();
+    const float lead = vehicle.z() - bike().getPosition().z;
+    runUntil([&] { return bike().totalDistance > 0.f; });
+    EXPECT_NEAR(bike().metresRidden(), ridden, 4.f);
+    EXPECT_NEAR(vehicle.z() - bike().getPosition().z, lead, 4.f);
+
+    // A crash on the frame of the wrap must not fling the camera back along the road.
+    GameController::instance()->playerMadeCrash();
+    runFrames(2);
+    EXPECT_NEAR(CameraController::instance()->object().position().z, bike().getPosition().z, 8.f);
+}
+
+TEST_F(RideTest, AStoppedClockLeavesNoNaNAndAPauseEndsAtFullVolume) {
+    DataController::sfxVolume.set(0.f);
+    startRun(GameType::Police);
+    frameTime().scale = 0.f;
+    runFrames(5);
+    GameController::instance()->playerMadeCrash();
+    runFrames(5);
+    EXPECT_TRUE(std::isfinite(CameraController::instance()->object().position().z + bike().acceleration));
+
+    frameTime().scale = 1.f;
+    startRun(GameType::FreeRide);
+    runtime->pause();
+    runtime->resume(10.f);
+    runSeconds(1.f);
+    EXPECT_EQ(runState().gameStatus, GameStatus::PAUSED);
+    EXPECT_EQ(audio().listenerVolume, 0.f);
+    controlEvents().resumePressed.raise();
+    runSeconds(2.2f);
+    EXPECT_TRUE(runState().isInGame());
+    EXPECT_EQ(audio().listenerVolume, 1.f);
+}
+
+TEST_F(RideTest, TheBrakeKeyCountsAsBraking) {
+    startRun(GameType::FreeRide);
+    input().feedKey(Key::Down, true);
+    runFrames();
+    EXPECT_TRUE(runScore().isBrakeUsed);
+}
+
+TEST_F(RideTest, TheHighestCustomTrafficRateIsTheDensestRoad) {
+    std::size_t sparser = 0;
+    for (const float rate : {0.f, 0.5f, 1.f}) {
+        DataController::customizableModeTrafficRate.set(rate);
+        startRun(GameType::Customizable);
+        EXPECT_GT(traffic().activeAI().size(), sparser) << rate;
+        sparser = traffic().activeAI().size();
+    }
+}
+
+TEST_F(RideTest, PoliceThatAreLeftBehindCountButThoseClearedByARespawnDoNot) {
+    startRun(GameType::Police);
+    const auto police = [] { return traffic().getPoliceDistance().counts[0]; };
+    runUntil([&] { return police() == 1; });
+    bike().realignCar();
+    EXPECT_EQ(police(), 0);
+    EXPECT_EQ(runScore().eliminatedPolice, 0);
+
+    Autopilot pilot({.skill = 1.f});
+    runUntil([] { return runScore().eliminatedPolice > 0; }, 120.f, &pilot);
+}
+
+TEST_F(RideTest, RivalsLineUpAroundTheBikeAndACrashRespawnsItVisibly) {
+    RacingController& races = *RacingController::instance();
+    races.setCurrentMap(0);
+    races.maps[0].races[0].racers = {RacerLabels::Racer1, RacerLabels::Racer2, RacerLabels::Racer3,
+                                     RacerLabels::Racer4};
+    startRun(GameType::Racing);
+    std::vector<std::pair<int, int>> grid;
+    for (const Handle<AIController>& rival : traffic().activeAI()) {
+        if (rival->type == AIType::RACER)
+            grid.emplace_back(rival->currentLaneIndex,
+                              roundToInt((rival->z() - traffic().activeAI().back()->z()) / 10.f));
+    }
+    EXPECT_THAT(grid,
+                testing::ElementsAre(std::pair(0, 1), std::pair(1, 1), std::pair(3, 1), std::pair(0, 0)));
+
+    const auto shownParts = [] {
+        int count = 0;
+        bike().bodyTransform->forEach([&](const Object& part) {
+            count += part.isActive() && &part != bike().stoplight.get() && !part.isWithin(*bike().stoplight);
+        });
+        return count;
+    };
+    const int whole = shownParts();
+    GameController::instance()->playerMadeCrash();
+    runUntil([] { return bike().carStatus == CarStatus::BLINKING; }, 1.6f);
+    runUntil([] { return bike().carStatus == CarStatus::NORMAL; }, 1.1f);
+    EXPECT_EQ(shownParts(), whole);
+}
+
+TEST_F(RideTest, ACrashJustAfterAMissionIsCompletedPaysOnce) {
+    MissionsManager::instance()->GetCurrentMission()->rules.rules = {{RuleType::Score, 500}};
+    startRun(GameType::Missions);
+    runState().ticketContinueCount = kTicketContinueLimit;
+    runScore().selfScore = 600.f;
+    runSeconds(0.5f);
+    GameController::instance()->playerMadeCrash();
+    runSeconds(0.7f);
+    EXPECT_EQ(DataController::currentMissionId(), 2);
+    const std::string paid = DataController::latestCointransactions();
+    runSeconds(5.f);
+    EXPECT_EQ(DataController::latestCointransactions(), paid);
+}
+
+}  // namespace
+}  // namespace brakmoor
