@@ -112,7 +112,8 @@ TEST_F(OnlineRaceTest, ASecondInstallRacesTheFirstOnesRunAndAsksForARematch) {
             const Vec2 then = firstTraffic.at(frame)[vehicle];
             const Vec2 now = secondTraffic.at(frame)[vehicle];
             if (std::abs(then.y - sample.PosZ) > 20.f || std::abs(now.y - then.y) > 200.f) continue;
-            EXPECT_LT(glm::distance(then, now), 0.05f) << "vehicle " << vehicle << " at " << sample.Time << " s";
+            EXPECT_LT(glm::distance(then, now), 0.05f)
+                << "vehicle " << vehicle << " at " << sample.Time << " s";
             ++compared;
         }
     }
@@ -141,7 +142,8 @@ TEST_F(OnlineRaceTest, ASecondInstallRacesTheFirstOnesRunAndAsksForARematch) {
 
 TEST_F(OnlineRaceTest, NoCoinsGoWhenTheServerIsDownSlowOrTalksNonsense) {
     const int coins = DataController::coins();
-    const std::optional<HttpReply> replies[] = {HttpReply{0, "", "refused"}, HttpReply{200, "null"}, HttpReply{200, "{\"Speed\": ["}, std::nullopt};
+    const std::optional<HttpReply> replies[] = {HttpReply{0, "", "refused"}, HttpReply{200, "null"},
+                                                HttpReply{200, "{\"Speed\": ["}, std::nullopt};
     for (const std::optional<HttpReply>& reply : replies) {
         network->respond = [&](const HttpExchange&) { return reply; };
         RoomSearch& screen = search();
@@ -213,7 +215,8 @@ TEST_F(OnlineRaceTest, EveryRoomShipsRunsAndTheyStillFitTheTraffic) {
         for (const Json& run : runs) {
             const auto match = GameData::fromReply(run.dump());
             ASSERT_TRUE(match) << room.Name;
-            EXPECT_GT(match->MultiplayerData.positions.back().PosZ, static_cast<float>(room.TargetDistance) * 1000.f);
+            EXPECT_GT(match->MultiplayerData.positions.back().PosZ,
+                      static_cast<float>(room.TargetDistance) * 1000.f);
         }
     }
 
@@ -228,7 +231,8 @@ TEST_F(OnlineRaceTest, EveryRoomShipsRunsAndTheyStillFitTheTraffic) {
         bike().carStatus = CarStatus::SMALL_HIT;
         bike().object().setLocalPosition({5.5f, 0.f, opponent.getPosition().z});
         runFrames();
-        ASSERT_TRUE(std::ranges::none_of(traffic().activeAI(), ridesThroughAVehicle)) << "record the runs again with brakmoor-record";
+        ASSERT_TRUE(std::ranges::none_of(traffic().activeAI(), ridesThroughAVehicle))
+            << "record the runs again with brakmoor-record";
     }
 }
 

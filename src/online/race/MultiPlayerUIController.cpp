@@ -84,8 +84,7 @@ void MultiPlayerUIController::UpdateCursor(std::size_t index) {
     if (index == kPlayer) {
         playerPosition_->setText(std::to_string(position));
     } else {
-        cursor.showMarker(bikeOf(index).getPosition(),
-                          distance - order_.riders[kPlayer].distance);
+        cursor.showMarker(bikeOf(index).getPosition(), distance - order_.riders[kPlayer].distance);
     }
 
     if (distance < target) return;
