@@ -1,9 +1,12 @@
 #include "analytics/Components.h"
 
+#include "analytics/AnalyticsDemo.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace brakmoor {
 
-void registerAnalyticsComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void registerAnalyticsComponents(ComponentRegistry& registry) {
+    registry.add<AnalyticsDemo>("AnalyticsDemo");
+}
 
 }  // namespace brakmoor

@@ -1,14 +1,20 @@
 // Commands that start a run as the menus would, for scripts that are not about the menus.
 #include "Player.h"
 #include "core/AppState.h"
+#include "core/player/DataController.h"
 #include "core/racing/MissionsManager.h"
 #include "core/racing/RacingController.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/World.h"
 #include "race/director/RunSetup.h"
+#include "race_ui/results/GameOverController.h"
+#include "services/application/ApplicationController.h"
 #include "widgets/navigation/RaceLaunch.h"
 
 namespace brakmoor {
 namespace {
+
+constexpr int kMostAttempts = 8;
 
 void awaitApp(Player& player) {
     player.waitFor("the app to start", [] { return static_cast<bool>(RacingController::instance()); });
@@ -16,7 +22,10 @@ void awaitApp(Player& player) {
 
 void enterRaceScene(Player& player) {
     frameTime().scale = 1.f;
+    ApplicationController::hideBanner();
     loadScene(appState().raceSceneName());
+    // At once, so that a run under way does not go on for a frame as the new game type.
+    state<World>().changeScene();
     player.wait(2 * Player::kStep);
 }
 
@@ -52,11 +61,24 @@ void startMission(Player& player, const std::string&) {
     enterRaceScene(player);
 }
 
+/// Rides the mission in that style, and again after each failure, as a player would.
+void completeMission(const Commands& commands, Player& player, const std::string& style) {
+    const int mission = DataController::currentMissionId();
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        if (attempt > 0) commands.at("press")(player, "restartClicked");
+        commands.at("ride")(player, "600 " + style);
+        player.waitFor("the results", GameOverController::isOpen);
+        if (DataController::currentMissionId() > mission) return;
+    }
+    throw std::runtime_error("every attempt failed");
+}
+
 }  // namespace
 
 void addLaunchCommands(Commands& commands) {
     commands["startrace"] = startRace;
     commands["startmission"] = startMission;
+    commands["completemission"] = std::bind_front(completeMission, std::cref(commands));
 }
 
 }  // namespace brakmoor

@@ -26,6 +26,7 @@ constexpr float kHighlightTime = 0.6f;
 constexpr float kLongestPedalHold = 3.f;
 /// In screen widths.
 constexpr float kHoleRadius = 0.2f;
+constexpr float kRingClearance = 16.f;
 
 /// The reports know each action by its place in this list.
 constexpr std::array<std::string_view, 12> kFunnel{
@@ -80,6 +81,7 @@ void TutorialController::bind(Bindings& scene) {
     scene.reference("eventButton", eventButton_);
     scene.reference("pictures", pictures_);
     scene.reference("maskBackground", maskBackground_);
+    scene.reference("ring", ring_);
     scene.reference("titleLabel", titleLabel_);
     scene.reference("descriptionLabel", descriptionLabel_);
     scene.reference("demo", demo_);
@@ -196,8 +198,11 @@ void TutorialController::await(TutorialButtons button) {
 
 Routine TutorialController::animateAndShow(Handle<Object> target) {
     maskBackground_->object().setActive(true);
-    const Vec2 point = target->get<RectTransform>()->screenPoint();
-    co_await closeVeilIn(maskBackground_->material(), point, kHoleRadius, kHighlightTime);
+    const RectTransform& control = *target->get<RectTransform>();
+    // The hole is wide enough to take in the neighbouring controls too.
+    ring_->setSize(control.size() + kRingClearance);
+    ring_->centerOn(control.worldRect().center());
+    co_await closeVeilIn(maskBackground_->material(), control.screenPoint(), kHoleRadius, kHighlightTime);
     eventButton_->setActive(true);
     setPace(kAwaitingPace);
 }

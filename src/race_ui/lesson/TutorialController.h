@@ -8,6 +8,7 @@ namespace brakmoor {
 
 class Animator;
 class Image;
+class RectTransform;
 class Text;
 
 enum class TutorialStep { NONE, CONTROLS, HIGHSPEED, FRONTLIFT, NITRO };
@@ -62,6 +63,7 @@ private:
     Handle<Object> eventButton_;
     Handle<Object> pictures_;
     Handle<Image> maskBackground_;
+    Handle<RectTransform> ring_;
     Handle<Text> titleLabel_;
     Handle<Text> descriptionLabel_;
     Handle<Animator> demo_;

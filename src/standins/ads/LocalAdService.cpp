@@ -14,10 +14,13 @@ void LocalAdService::loadPlugins(AdFormat, const std::string&) {
 }
 
 void LocalAdService::request(const AdRequest& request) {
-    answerLater([this, request] {
-        loaded_[static_cast<int>(request.format)] = hasAds;
-        if (hasAds && request.format == AdFormat::Banner) banner_ = present(request.format, request.adUnit);
-        adEvent.raise(request.format, hasAds ? AdEvent::Loaded : AdEvent::Failed);
+    const bool isBanner = request.format == AdFormat::Banner;
+    if (isBanner) bannerWanted_ = true;
+    answerLater([this, request, isBanner] {
+        const bool filled = hasAds && (!isBanner || bannerWanted_);
+        loaded_[static_cast<int>(request.format)] = filled;
+        if (filled && isBanner) banner_ = present(request.format, request.adUnit);
+        adEvent.raise(request.format, filled ? AdEvent::Loaded : AdEvent::Failed);
     });
 }
 
@@ -27,6 +30,7 @@ void LocalAdService::show(AdFormat format, const std::string& adUnit) {
 }
 
 void LocalAdService::destroyBanner(const std::string&) {
+    bannerWanted_ = false;
     if (banner_) banner_->destroy();
 }
 

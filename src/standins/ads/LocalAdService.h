@@ -30,6 +30,8 @@ private:
     /// By AdFormat.
     std::array<bool, 3> loaded_{};
     Handle<Object> banner_;
+    /// A banner taken away while it loads must not appear afterwards, over the controls.
+    bool bannerWanted_ = false;
 };
 
 }  // namespace brakmoor
