@@ -47,6 +47,7 @@ using Commands = std::map<std::string, std::function<void(Player&, const std::st
 
 void addBasicCommands(Commands& commands);
 void addRideCommands(Commands& commands);
+void addMonkeyCommand(Commands& commands);
 void addStateCommands(Commands& commands);
 void addLaunchCommands(Commands& commands);
 void addInterfaceCommands(Commands& commands);

@@ -14,6 +14,7 @@ void play(Player& player, const std::vector<ScriptLine>& script) {
     Commands commands;
     addBasicCommands(commands);
     addRideCommands(commands);
+    addMonkeyCommand(commands);
     addStateCommands(commands);
     addLaunchCommands(commands);
     addInterfaceCommands(commands);
