@@ -16,11 +16,11 @@ enum class OverlayKind {
     PlayCenter,
     Profile,
     CustomRace,
+    DailyBonus,
     DailyRaces,
     Highlight,
     CaseOpening,
     LoginBonus,
-    DailyBonus,
     DailyGifts,
     Share,
 };

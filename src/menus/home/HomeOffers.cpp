@@ -1,0 +1,113 @@
+#include "menus/home/HomeOffers.h"
+
+#include "core/player/DataController.h"
+#include "menus/director/StartupQueue.h"
+#include "platform/scene/Bindings.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/QXAnalytics.h"
+#include "services/application/ApplicationController.h"
+#include "widgets/navigation/Storefront.h"
+#include "widgets/sound/MenuSoundController.h"
+
+namespace brakmoor {
+namespace {
+
+const FreeOfferData* openOffer(FreeOfferType type) {
+    Storefront* store = Storefront::find();
+    return store ? store->getOfferWithType(type) : nullptr;
+}
+
+/// False when the store has no such offer.
+bool takeOffer(FreeOfferType type) {
+    const FreeOfferData* offer = openOffer(type);
+    if (offer) Storefront::find()->buttonOfferClicked(*offer);
+    return offer != nullptr;
+}
+
+}  // namespace
+
+void HomeOffers::bind(Bindings& scene) {
+    scene.reference("watchAndEarnGO", watchAndEarnGO);
+    scene.reference("watchAndEarnReward", watchAndEarnReward);
+    scene.reference("gameOfferIconGO", gameOfferIconGO);
+    scene.reference("gameOfferImageGO", gameOfferImageGO);
+    scene.reference("rateIconGO", rateIconGO);
+    scene.reference("likeIconGO", likeIconGO);
+    scene.reference("likeIconCoinsGO", likeIconCoinsGO);
+    scene.reference("likeIconCoinsLabel", likeIconCoinsLabel);
+    scene.handler("buttonWatchAndEarnClicked", &HomeOffers::buttonWatchAndEarnClicked);
+    scene.handler("buttonRateUsClicked", &HomeOffers::buttonRateUsClicked);
+    scene.handler("buttonLikeClicked", &HomeOffers::buttonLikeClicked);
+    scene.handler("buttonGameOfferClicked", &HomeOffers::buttonGameOfferClicked);
+}
+
+void HomeOffers::onEnable() {
+    listen(AdManager::rewardedVideoLoaded(), &HomeOffers::EnableWatchAndEarndButton);
+    if (Storefront* store = Storefront::find()) listen(store->offersChanged, &HomeOffers::displayNextOfferIcon);
+}
+
+void HomeOffers::display() {
+    displayNextOfferIcon();
+    watchAndEarnGO->setActive(false);
+    if (AdManager::instance()->isRewardBasedVideoLoaded()) EnableWatchAndEarndButton();
+    if (!watchAndEarnGO->activeSelf()) ApplicationController::cacheInterstitial();
+}
+
+void HomeOffers::EnableWatchAndEarndButton() {
+    watchAndEarnGO->setActive(syncedData().isWatchAndEarnEnable && !DataController::adFree());
+    watchAndEarnReward->setText(std::to_string(syncedData().watchAndEarnReward));
+}
+
+void HomeOffers::buttonWatchAndEarnClicked() {
+    playClick();
+    AdManager::SetRewardedVideoHandler([self = Handle(this)](bool isCompleted) {
+        if (self) self->OnAdFinished(isCompleted);
+    });
+    watchAndEarnGO->setActive(false);
+    ApplicationController::displayRewarded(AdRequestMenu::BonusCoin);
+}
+
+void HomeOffers::OnAdFinished(bool isCompleted) {
+    if (!isCompleted) return QXAnalytics::LogEvent("rewarded_ad_closed", {{"ad_source", "BonusCoin"}});
+    DataController::addCoins(syncedData().watchAndEarnReward, CoinTransactionType::DAILYBONUS);
+    ApplicationController::cacheInterstitial();
+    if (AdManager::instance()->isRewardBasedVideoLoaded()) EnableWatchAndEarndButton();
+    for (const char* event : {"ad_displayed", "rewarded_ad_completed"}) {
+        QXAnalytics::LogEvent(event, {{"ad_type", "REWARDED"}, {"ad_source", "BonusCoin"}});
+    }
+}
+
+void HomeOffers::displayNextOfferIcon() {
+    const FreeOfferData* app = openOffer(FreeOfferType::APP);
+    const FreeOfferData* like = openOffer(FreeOfferType::FBLIKE);
+    const bool rated = DataController::offerRateCompleted();
+    gameOfferIconGO->setActive(app != nullptr);
+    rateIconGO->setActive(!app && !rated);
+    likeIconGO->setActive(!app && rated && !DataController::offerFacebookCompleted());
+    likeIconCoinsGO->setActive(like != nullptr);
+    if (like) likeIconCoinsLabel->setText(groupDigits(like->coins));
+    if (!app) return;
+    Utilities::loadImageWithCache(app->appIcon, *this, [this](TexturePtr picture) {
+        if (picture) gameOfferImageGO->setTexture(std::move(picture));
+    });
+}
+
+void HomeOffers::buttonRateUsClicked() {
+    if (takeOffer(FreeOfferType::RATE)) return;
+    openStorePage();
+    DataController::offerRateCompleted.set(true);
+}
+
+void HomeOffers::buttonLikeClicked() {
+    if (takeOffer(FreeOfferType::FBLIKE)) return;
+    DataController::offerFacebookCompleted.set(true);
+    if (Storefront* store = Storefront::find()) store->displayFacebookPage();
+}
+
+void HomeOffers::buttonGameOfferClicked() {
+    if (takeOffer(FreeOfferType::APP)) displayNextOfferIcon();
+}
+
+}  // namespace brakmoor

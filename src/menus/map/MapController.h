@@ -1,0 +1,89 @@
+// The race map: one region with its points, the mode toggles, and beside them the panel of what is selected.
+#pragma once
+
+#include "menus/map/LevelData.h"
+#include "platform/scene/Scene.h"
+#include "widgets/navigation/MenuScreen.h"
+
+namespace brakmoor {
+
+class Button;
+class Image;
+class RaceCard;
+class RoomPanel;
+class ScrollView;
+class Slider;
+class Text;
+class WeatherPanel;
+
+class MapController : public MenuScreen, public Singleton<MapController> {
+public:
+    MapController() : MenuScreen(MenuState::MODESELECT) {}
+
+    /// With `gotoRaces` it opens on the race to win next, moving on to the next map when this one is won.
+    void display(bool gotoRaces);
+    void display() override { display(true); }
+    void hide() override;
+    void OnButtonBackClicked() override { goBackTo(MenuState::GANGS_MENU); }
+    /// For the crews screen: the next display shows this map, won or not.
+    void chooseMap(LevelType level);
+
+protected:
+    void bind(Bindings& scene) override;
+    void onEnable() override;
+    void start() override;
+    void update() override;
+
+private:
+    int idOf(LevelType level) const;
+    const LevelData& shown() const { return levels[currentMapId]; }
+    int unlockLevel(int mapId) const;
+    /// Says whether the race list should open.
+    bool moveOnIfWon();
+    void showCurrentMap();
+    void refreshMapRaces();
+    void showPanel(const Object& panel);
+    void showModeInfo(Toggle& mode);
+    void buttonMapClicked(Object& mapButtonObj);
+    void buttonModeClicked(Object& modeButtonObj);
+    void buttonGoRaceList();
+    void buttonRaceClicked(Object& raceObj);
+    void buttonGoRoomList();
+    void buttonRoomClicked(Object& raceObj);
+    void scrollToRacePoint(const Object& point);
+    void gotoRace();
+
+    std::vector<LevelData> levels;
+    Handle<ScrollView> mapScroll;
+    Handle<RectTransform> mapRing;
+    Handle<Image> mapImage;
+    Handle<Text> mapTitle;
+    Handle<Image> mapBossPhoto;
+    Handle<Image> mapBossBg;
+    Handle<Slider> mapRacesProgress;
+    Handle<Image> racesBossPhoto;
+    Handle<Image> racesBossBg;
+    Handle<Text> racesTitle;
+    Handle<Text> racesProgress;
+    Handle<Button> mapRaceButton;
+
+    /// Named by their GameType, or "Daily".
+    std::vector<Handle<Toggle>> modeToggles;
+    Handle<Toggle> racesToggle;
+    Handle<Toggle> onlineToggle;
+    /// One of these is shown at a time.
+    std::vector<Handle<Object>> panels;
+    Handle<Object> racesContainer;
+    Handle<Object> dailyContainer;
+    Handle<RaceCard> raceCard;
+    Handle<WeatherPanel> weatherPanel;
+    Handle<RoomPanel> roomPanel;
+
+    int currentMapId = 0;
+    /// Where the map is gliding to.
+    std::optional<float> mapScrollPos;
+    /// A map was chosen or shown in this scene, so the screen no longer moves on by itself.
+    bool isGangSelected = false;
+};
+
+}  // namespace brakmoor

@@ -1,0 +1,83 @@
+#include "menus/modes/MapChoiceScreen.h"
+
+#include "platform/scene/Bindings.h"
+#include "platform/ui/widgets/Button.h"
+#include "services/application/ApplicationController.h"
+#include "widgets/helpers/Formats.h"
+#include "widgets/helpers/GetChild.h"
+#include "widgets/helpers/UIDesaturate.h"
+#include "widgets/navigation/RaceLaunch.h"
+#include "widgets/sound/MenuSoundController.h"
+#include "widgets/trainer/TrainerController.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kLastVersionWithoutLocks = 144;
+constexpr float kPointerRadius = 100.f;
+constexpr float kPointerLift = 150.f;
+
+}  // namespace
+
+bool isEarlyInstall() {
+    return ApplicationController::GetFirstLaunchBuildVersionIntValue() <= kLastVersionWithoutLocks;
+}
+
+LevelType levelNamedBy(const Object& object) {
+    return parseEnum<LevelType>(object.name).value();
+}
+
+void MapChoiceScreen::bind(Bindings& scene) {
+    MenuScreen::bind(scene);
+    scene.references("mapButtons", mapButtons);
+    scene.required("unlockLevels", unlockLevels);
+    if (unlockLevels.size() < mapButtons.size()) scene.node().fail("needs an unlock level for each map");
+    scene.handler("OnButtonStartRace", &MapChoiceScreen::OnButtonStartRace);
+}
+
+void MapChoiceScreen::display() {
+    MenuScreen::display();
+    SharedMenusController::instance()->showPanel(kind_.title, true);
+    const bool allOpen = kind_.opensAllForEarlyInstalls && isEarlyInstall();
+    for (std::size_t index = 0; index < mapButtons.size(); ++index) {
+        Button& button = *mapButtons[index];
+        fillCard(button.object(), levelNamedBy(button.object()));
+        SetMenuButtonState(button, allOpen || DataController::level() >= unlockLevels[index], unlockLevels[index]);
+    }
+    if (!(*kind_.firstVisit)()) return;
+    kind_.firstVisit->set(false);
+    firstVisitBegan();
+    TrainerController::displaySoon(kind_.pointer, mapButtons.front().get(), kPointerRadius, kPointerLift);
+}
+
+void MapChoiceScreen::hide() {
+    MenuScreen::hide();
+    SharedMenusController::instance()->showPanel(kind_.title, false);
+}
+
+void MapChoiceScreen::SetMenuButtonState(Button& button, bool state, int lockLevel) const {
+    Object& card = button.object();
+    button.interactable = state;
+    UIDesaturate::setGrey(card, !state);
+    UIDesaturate::setChildrenGrey(card, {"titleBack", "bottomBar", "leader"}, !state);
+    GetChild::Object(card, "whenOpen")->setActive(state);
+    GetChild::Object(card, "lock")->setActive(!state);
+    GetChild::Text(card, "lockTitle")->setText(levelText(lockLevel));
+}
+
+void MapChoiceScreen::OnButtonStartRace(Object& buttonMap) {
+    playClick();
+    const LevelType level = levelNamedBy(buttonMap);
+    const std::vector<WeatherType> lights = enumValues<WeatherType>();
+    AppState& app = appState();
+    chooseGameType(kind_.gameType);
+    app.setCurrentLevelType(level);
+    app.currentWeatherType = rng().pick(lights);
+    app.currentLaneType = LaneType::Oneway;
+    DataController::selectedLevel.set(level);
+    DataController::setSelectedWeatherForLevel(level, app.currentWeatherType);
+    leaveMenu(false);
+    loadRaceScene(*this);
+}
+
+}  // namespace brakmoor
