@@ -61,7 +61,8 @@ void CustomRace::store() const {
 int CustomRace::prize(WeatherType light) const {
     float coins = basePrize(*this);
     if (raceMode != RaceMode::NoTraffic) {
-        coins = coins * (trafficRate + 0.5f) * (trafficMobility * 0.1f + 0.95f) * (1.5f - trafficSpeed * 0.5f);
+        coins =
+            coins * (trafficRate + 0.5f) * (trafficMobility * 0.1f + 0.95f) * (1.5f - trafficSpeed * 0.5f);
     }
     if (raceMode != RaceMode::Timed) coins = coins + racerCount * 500.f + raceDistance / 10.f * 1000.f;
     coins = coins * (raceDifficulty + 1.f) * (policeRate * 0.1f + 1.f) * lightFactor(light);

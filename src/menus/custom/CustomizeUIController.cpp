@@ -87,7 +87,10 @@ void CustomizeUIController::start() {
     policeRateNumerator->value = std::round(race_.policeRate * kPoliceSteps);
     racerCountNumerator->value = race_.racerCount;
     (race_.laneType == LaneType::Twoway ? twoWayRow : oneWayRow)->setOnSilently(true);
-    (race_.weatherMode == "rain" ? weatherRain : race_.weatherMode == "snow" ? weatherSnow : weatherOpen)->setOnSilently(true);
+    (race_.weatherMode == "rain"   ? weatherRain
+     : race_.weatherMode == "snow" ? weatherSnow
+                                   : weatherOpen)
+        ->setOnSilently(true);
 }
 
 void CustomizeUIController::display() {
@@ -104,7 +107,8 @@ void CustomizeUIController::raceModeChanged(const std::string& newValue) {
     const std::optional<RaceMode> mode = parseEnum<RaceMode>(newValue);
     race_.isRacing = mode.has_value();
     race_.raceMode = mode.value_or(race_.raceMode);
-    if (const Object* choice = modeList->find(lowerCase(newValue))) choice->get<Toggle>()->setOnSilently(true);
+    if (const Object* choice = modeList->find(lowerCase(newValue)))
+        choice->get<Toggle>()->setOnSilently(true);
     modeList->setActive(false);
     laneSettings->setActive(!race_.isRacing);
     racingSettings->setActive(race_.isRacing);

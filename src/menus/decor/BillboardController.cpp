@@ -62,9 +62,11 @@ bool BillboardController::isTapped(Vec2 pixel) const {
 void BillboardController::update() {
     for (const PointerEvent& event : input().pointerEvents()) {
         if (event.phase == PointerPhase::Down) pressedAt_ = event.position;
-        if (event.phase != PointerPhase::Up || glm::distance(pressedAt_, event.position) > kTapSlack) continue;
+        if (event.phase != PointerPhase::Up || glm::distance(pressedAt_, event.position) > kTapSlack)
+            continue;
         if (menuStatus().menuState != MenuState::CARSELECT || Overlay::isShown(OverlayKind::Store)) continue;
-        if (isTapped(event.position) && !syncedData().exitApps.empty()) openUrl(syncedData().exitApps.front().url);
+        if (isTapped(event.position) && !syncedData().exitApps.empty())
+            openUrl(syncedData().exitApps.front().url);
     }
 }
 

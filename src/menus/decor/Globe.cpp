@@ -33,7 +33,8 @@ void Globe::onEnable() {
 }
 
 void Globe::update() {
-    object().setLocalRotation(glm::normalize(object().localRotation() * angleAxis(kDegreesPerSecond * frameTime().delta, kUp)));
+    object().setLocalRotation(
+        glm::normalize(object().localRotation() * angleAxis(kDegreesPerSecond * frameTime().delta, kUp)));
     for (WorldPointData& point : points) {
         const float yaw = point.place->euler().y;
         const bool turns = point.isVisible ? yaw > kSetsAt : yaw > kRisesAt && yaw < kSetsAt;

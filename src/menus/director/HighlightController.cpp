@@ -19,7 +19,8 @@ void HighlightController::bind(Bindings& scene) {
     scene.handler("click", &HighlightController::click);
 }
 
-void HighlightController::show(RectPart& target, float radius, const std::string& title, const std::string& description) {
+void HighlightController::show(RectPart& target, float radius, const std::string& title,
+                               const std::string& description) {
     if (!instance()) return;
     HighlightController& highlight = *instance();
     highlight.target = target;

@@ -14,7 +14,8 @@ class HighlightController : public Overlay, public Singleton<HighlightController
 public:
     HighlightController() : Overlay(OverlayKind::Highlight) {}
 
-    static void show(RectPart& target, float radius, const std::string& title, const std::string& description);
+    static void show(RectPart& target, float radius, const std::string& title,
+                     const std::string& description);
     void hide() override;
     void backKeyPressed() override { hide(); }
 

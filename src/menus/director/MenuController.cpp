@@ -194,7 +194,8 @@ void MenuController::displaySelectedCarModelInGarage(const std::string& model) {
 
 void MenuController::buttonGarageClicked() {
     playClick();
-    if (DataController::shouldDisplayTrainerForFirstMotoBuy()) reachFunnelStep(FunnelStep::Landing_GarageButtonClicked);
+    if (DataController::shouldDisplayTrainerForFirstMotoBuy())
+        reachFunnelStep(FunnelStep::Landing_GarageButtonClicked);
     QXAnalytics::LogEvent("garage_button_clicked");
     switchTo(CARSELECT);
 }

@@ -36,7 +36,8 @@ bool isQuestsHighlightDue() {
 
 void highlightQuests(RectPart& icon) {
     DataController::featureUsageQuests.set(localTimestamp());
-    HighlightController::show(icon, kQuestsRadius, translate("featureQuestsTitle"), translate("featureQuestsDescription"));
+    HighlightController::show(icon, kQuestsRadius, translate("featureQuestsTitle"),
+                              translate("featureQuestsDescription"));
 }
 
 bool isReviewDue() {
@@ -83,7 +84,8 @@ Routine StartupQueue::runNext() {
 
 void checkNewVersion() {
     const int now = localTimestamp();
-    if (!syncedData().newVersion || DataController::lastVersionRemindTime() >= now - kVersionReminderInterval) return;
+    if (!syncedData().newVersion || DataController::lastVersionRemindTime() >= now - kVersionReminderInterval)
+        return;
     DataController::lastVersionRemindTime.set(now);
     PopupController::display(translate("newversiontitle"), translate("newversiondescription"));
     PopupController::addButton(translate("cancel"), nullptr, PopupButtonColor::GRAY);

@@ -45,7 +45,8 @@ void HomeOffers::bind(Bindings& scene) {
 
 void HomeOffers::onEnable() {
     listen(AdManager::rewardedVideoLoaded(), &HomeOffers::EnableWatchAndEarndButton);
-    if (Storefront* store = Storefront::find()) listen(store->offersChanged, &HomeOffers::displayNextOfferIcon);
+    if (Storefront* store = Storefront::find())
+        listen(store->offersChanged, &HomeOffers::displayNextOfferIcon);
 }
 
 void HomeOffers::display() {

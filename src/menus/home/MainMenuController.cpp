@@ -28,7 +28,8 @@ struct ModeLesson {
 constexpr ModeLesson kLessons[] = {
     {"BtnOnlineRaces", TrainingTypes::OnlineMode, &DataController::shouldDisplayTrainerForOnlineMode},
     {"BtnFreeRide", TrainingTypes::FreeMode, &DataController::shouldDisplayTrainerForFreeMode},
-    {"BtnCustomRace", TrainingTypes::CustomizableMode, &DataController::shouldDisplayTrainerForCustomizableMode},
+    {"BtnCustomRace", TrainingTypes::CustomizableMode,
+     &DataController::shouldDisplayTrainerForCustomizableMode},
     {"BtnPolice", TrainingTypes::PoliceMode, &DataController::shouldDisplayTrainerForPoliceMode},
 };
 
@@ -60,7 +61,8 @@ void MainMenuController::lateUpdate() {
     const float spread = interfaceSize().x / kInterfaceHeight / kReferenceAspect;
     for (const Mode& mode : modes_) {
         const Vec2 position = mode.button->rectTransform().anchoredPosition();
-        if (position.x != mode.x * spread) mode.button->rectTransform().setAnchoredPosition({mode.x * spread, position.y});
+        if (position.x != mode.x * spread)
+            mode.button->rectTransform().setAnchoredPosition({mode.x * spread, position.y});
     }
     if (!std::exchange(refreshDue_, false)) return;
     showLocks();
@@ -75,7 +77,8 @@ void MainMenuController::showLocks() const {
 }
 
 void MainMenuController::pointAtSomethingNew() const {
-    if (DataController::shouldDisplayTrainerForCaseOpen() && DataController::playCount() >= kPlaysBeforeCaseLesson) {
+    if (DataController::shouldDisplayTrainerForCaseOpen() &&
+        DataController::playCount() >= kPlaysBeforeCaseLesson) {
         TrainerController::display(TrainingTypes::CaseOpen, caseOpenIcon.get(), kPointerRadius, true, 0.f);
         return QXAnalytics::LogEvent("case_tutorial_started");
     }
@@ -90,7 +93,8 @@ void MainMenuController::pointAtSomethingNew() const {
 
 void MainMenuController::buttonLockClicked(Object& modeLock) {
     const Mode* mode = find(modeLock.parent()->name);
-    PopupController::tell("warning", translate("reachtounlockmode", std::to_string(mode ? mode->unlockLevel : 0)));
+    PopupController::tell("warning",
+                          translate("reachtounlockmode", std::to_string(mode ? mode->unlockLevel : 0)));
 }
 
 }  // namespace brakmoor

@@ -1,5 +1,5 @@
-// The home screen's mode buttons: locked below their levels, spread over the screen's width, and pointed out by
-// the guide once they open.
+// The home screen's mode buttons: locked below their levels, spread over the screen's width, and pointed out
+// by the guide once they open.
 #pragma once
 
 #include "platform/scene/Component.h"

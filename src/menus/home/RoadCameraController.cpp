@@ -78,7 +78,8 @@ void RoadCameraController::ShowMoto() {
     currentCar->currentSpeed = kShownSpeed;
     currentCar->acceleration = kShownAcceleration;
     currentCar->SetLights(true);
-    approach({.camera = {4.25f, 0.65f, 0.86f}, .bike = {0.48f, 0.02f, -11.11f}, .body = {0.f, 0.f, 15.77f}}, 1.f);
+    approach({.camera = {4.25f, 0.65f, 0.86f}, .bike = {0.48f, 0.02f, -11.11f}, .body = {0.f, 0.f, 15.77f}},
+             1.f);
     ride_ = Ride::Coming;
 }
 
@@ -102,7 +103,12 @@ void RoadCameraController::update() {
     const Vec3 before = currentCar->getPosition();
     if (ride_ == Ride::Coming) {
         const float lean = currentCar->carData().xRotationFactor;
-        approach({{4.25f, 0.7f, 9.2f}, {2.52f, 0.02f, 8.17f}, 7.15f, {0.f, -0.51f, -lean}, lean / kFullLockLean, {0.f, -1.f, 2.f}},
+        approach({{4.25f, 0.7f, 9.2f},
+                  {2.52f, 0.02f, 8.17f},
+                  7.15f,
+                  {0.f, -0.51f, -lean},
+                  lean / kFullLockLean,
+                  {0.f, -1.f, 2.f}},
                  step * kComingRate);
     } else if (ride_ == Ride::Going) {
         totalTime += step;
@@ -110,7 +116,8 @@ void RoadCameraController::update() {
     }
     const float rolled = glm::distance(before, currentCar->getPosition()) + cruiseSpeed * step;
     for (const Handle<Object>& tire : currentCar->tires) {
-        tire->setLocalRotation(glm::normalize(tire->localRotation() * angleAxis(rolled * kWheelDegreesPerMetre, kRight)));
+        tire->setLocalRotation(
+            glm::normalize(tire->localRotation() * angleAxis(rolled * kWheelDegreesPerMetre, kRight)));
     }
 }
 
@@ -121,8 +128,10 @@ void RoadCameraController::approach(const Pose& pose, float share) {
     turnTowards(bike, {0.f, pose.heading, 0.f}, share);
     turnTowards(*currentCar->bodyTransform, pose.body, share);
     currentCar->steeringAngle = lerp(currentCar->steeringAngle, pose.steering, share);
-    lookatPivot->setPosition(lerp(lookatPivot->position(), roadCameraContainer->position() + pose.look, share));
-    if (glm::distance(roadCameraContainer->localPosition(), pose.camera) < kArrivalDistance) ride_ = Ride::None;
+    lookatPivot->setPosition(
+        lerp(lookatPivot->position(), roadCameraContainer->position() + pose.look, share));
+    if (glm::distance(roadCameraContainer->localPosition(), pose.camera) < kArrivalDistance)
+        ride_ = Ride::None;
 }
 
 }  // namespace brakmoor

@@ -29,7 +29,8 @@ void paintRace(Object& point, const Maps& map, const RaceData& race) {
         paint(point, done ? racePointDone : racePointActive, racePointDone);
     }
     GetChild::Image(point, "icon")->setSprite(raceModeIcon(race.raceMode));
-    if (race.raceMode == RaceMode::Boss) showLeader(*GetChild::Image(point, "mask", "avatar"), currentLeader(map), map);
+    if (race.raceMode == RaceMode::Boss)
+        showLeader(*GetChild::Image(point, "mask", "avatar"), currentLeader(map), map);
 }
 
 void paintRoom(Object& point, const Maps& map, int index) {
@@ -73,7 +74,8 @@ void LevelData::paintPoints(const Maps& map, int mapId, RectTransform& ring) con
     ring.setAnchoredPosition(next ? next->rectTransform().anchoredPosition() : kOutOfSight);
     for (Object& child : racePoints->children()) {
         if (child.tag == "Room") paintRoom(child, map, roomIndex(child, mapId));
-        if (child.tag == "Race" && pointNumber(child) < map.raceCount()) paintRace(child, map, map.races[pointNumber(child)]);
+        if (child.tag == "Race" && pointNumber(child) < map.raceCount())
+            paintRace(child, map, map.races[pointNumber(child)]);
     }
 }
 

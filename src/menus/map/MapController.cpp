@@ -202,7 +202,8 @@ void MapController::buttonModeClicked(Object& modeButtonObj) {
     playClick();
     showModeInfo(*modeButtonObj.get<Toggle>());
     const auto pointAt = [](Button& button) {
-        if (button.isRunning()) TrainerController::display(TrainingTypes::FirstRaceFromMap, &button, kWideHole, true, 0.f);
+        if (button.isRunning())
+            TrainerController::display(TrainingTypes::FirstRaceFromMap, &button, kWideHole, true, 0.f);
     };
     if (modeButtonObj.name == "Police" && DataController::shouldDisplayTrainerForPoliceMode()) {
         DataController::shouldDisplayRaceForPoliceMode.set(true);
@@ -221,7 +222,8 @@ void MapController::buttonMapClicked(Object& mapButtonObj) {
     const int id = idOf(levelNamedBy(mapButtonObj));
     if (DataController::level() < unlockLevel(id)) {
         shown().mapToggle->setOnSilently(true);
-        return PopupController::tell("warning", translate("reachtounlockmap", std::to_string(unlockLevel(id))));
+        return PopupController::tell("warning",
+                                     translate("reachtounlockmap", std::to_string(unlockLevel(id))));
     }
     currentMapId = id;
     appState().setCurrentLevelType(shown().type);
@@ -239,7 +241,8 @@ void MapController::buttonGoRaceList() {
     if (!DataController::shouldDisplayTrainerForMap()) return;
     DataController::shouldDisplayFirstRaceFromMap.set(true);
     reachFunnelStep(FunnelStep::Landing_RaceSelectButtonShown);
-    TrainerController::displaySoon(TrainingTypes::ShowFirstRaceFromRaceSelect, GetChild::Image(point.object(), "bg"), kNarrowHole, 0.f);
+    TrainerController::displaySoon(TrainingTypes::ShowFirstRaceFromRaceSelect,
+                                   GetChild::Image(point.object(), "bg"), kNarrowHole, 0.f);
 }
 
 void MapController::buttonRaceClicked(Object& raceObj) {
@@ -271,7 +274,8 @@ void MapController::scrollToRacePoint(const Object& point) {
 
 void MapController::update() {
     if (!mapScrollPos || !isOpen()) return;
-    mapScroll->setNormalizedPosition(lerp(mapScroll->normalizedPosition(), *mapScrollPos, frameTime().delta * kScrollRate));
+    mapScroll->setNormalizedPosition(
+        lerp(mapScroll->normalizedPosition(), *mapScrollPos, frameTime().delta * kScrollRate));
     if (std::abs(mapScroll->normalizedPosition() - *mapScrollPos) < kScrollArrival) mapScrollPos.reset();
 }
 

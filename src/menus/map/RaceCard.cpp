@@ -61,7 +61,8 @@ void RaceCard::setCurrentRaceInfo() {
 void RaceCard::refresh() {
     const Maps& map = RacingController::instance()->currentMap();
     const RaceData& race = map.races.at(map.currentRaceId);
-    raceIconBg->setColor(race.id > map.lastRaceId ? GameColors::racePointLocked : GameColors::racePointActive);
+    raceIconBg->setColor(race.id > map.lastRaceId ? GameColors::racePointLocked
+                                                  : GameColors::racePointActive);
     showRules(race);
     showRewards(map, race);
     showRivals(map, race);
@@ -74,7 +75,8 @@ void RaceCard::showRules(const RaceData& race) {
     raceComment->setTerm(termFor("race_comment_", mode));
     const bool byTime = race.raceMode == RaceMode::Elimination;
     distanceLabel->setTerm(byTime ? "time" : "distance");
-    distance->setText(byTime ? fmt::format("{} {}", race.time, translate("seconds")) : distanceText(race.distance));
+    distance->setText(byTime ? fmt::format("{} {}", race.time, translate("seconds"))
+                             : distanceText(race.distance));
     difficultyBar->setValue(race.difficulty * difficultyBar->maxValue());
 
     const std::pair<const char*, bool> icons[] = {
@@ -101,8 +103,8 @@ void RaceCard::showRewards(const Maps& map, const RaceData& race) {
     const bool bonusDone = storyEnd || DataController::getRaceBonusState(map.levelType, race.id);
     prizeCoin->setText(fmt::format("{}©", won ? 0 : race.prizeCoin));
     bonusCoin->setText(fmt::format("{}{}©", won || bonusDone ? "" : "+", bonusDone ? 0 : race.bonusCoin));
-    bonusComment->setText(
-        replaceAll(translate(termFor("race_bonus_", enumName(race.bonusType))), "%1", fmt::format("{}", race.bonusTime)));
+    bonusComment->setText(replaceAll(translate(termFor("race_bonus_", enumName(race.bonusType))), "%1",
+                                     fmt::format("{}", race.bonusTime)));
 
     raceLocked->setActive(locked);
     raceDone->setActive(!locked && bonusDone);
@@ -121,14 +123,16 @@ void RaceCard::showRivals(const Maps& map, const RaceData& race) {
         Image& portrait = *GetChild::Image(bossBg->object(), "bossPhoto");
         showLeader(portrait, leader, map);
         bossBg->setColor(leader.avatar.color);
-        GetChild::Text(bossBg->object(), "bossName")->setText(portrait.color() == kBlack ? "???" : leader.avatar.name);
+        GetChild::Text(bossBg->object(), "bossName")
+            ->setText(portrait.color() == kBlack ? "???" : leader.avatar.name);
         GetChild::Image(bossBg->object(), "bossStars")->setSprite(leader.stars);
     }
     for (std::size_t index = 0; index < racerBg.size(); ++index) {
         Object& slot = racerBg[index]->object();
-        const AvatarData rival = index < race.racers.size()
-                                     ? RacingController::instance()->getRacerDataFromName(race.racers[index]).avatar
-                                     : AvatarData{.color = GameColors::racerBgEmpty};
+        const AvatarData rival =
+            index < race.racers.size()
+                ? RacingController::instance()->getRacerDataFromName(race.racers[index]).avatar
+                : AvatarData{.color = GameColors::racerBgEmpty};
         slot.setActive(!timed && !boss);
         racerBg[index]->setColor(rival.color);
         GetChild::Image(slot, "racerPhoto")->setSprite(rival.avatar);
@@ -140,15 +144,18 @@ void RaceCard::startTrainers(const Maps& map, const RaceData& race) {
     const bool inCity = map.levelType == LevelType::City;
     if (race.id == map.raceCount() - 1) {
         if (isNext && !inCity) explain(TrainingTypes::Boss, bossBg.get());
-        if (isNext && inCity && DataController::shouldDisplayTrainerForFinalRace()) explain(TrainingTypes::FinalRace, bossBg.get());
-        if (isCityWon(map) && DataController::shouldDisplayTrainerForTheEnd()) explain(TrainingTypes::TheEnd, bossBg.get());
+        if (isNext && inCity && DataController::shouldDisplayTrainerForFinalRace())
+            explain(TrainingTypes::FinalRace, bossBg.get());
+        if (isCityWon(map) && DataController::shouldDisplayTrainerForTheEnd())
+            explain(TrainingTypes::TheEnd, bossBg.get());
     }
 
     const bool learning = isNext && map.levelType == LevelType::Village;
     if (learning && race.policeRate > 0.f && DataController::shouldDisplayTrainerForPolice()) {
         explain(TrainingTypes::Police, GetChild::Image(*iconsContainer, "police"), 60.f);
     }
-    mapGarageUpgrade->setActive(learning && race.id == kUpgradeRace && DataController::shouldDisplayTrainerForUpgrade());
+    mapGarageUpgrade->setActive(learning && race.id == kUpgradeRace &&
+                                DataController::shouldDisplayTrainerForUpgrade());
     if (mapGarageUpgrade->activeSelf()) {
         reachFunnelStep(FunnelStep::Upgrade_GarageButtonShown);
         explain(TrainingTypes::Upgrade, mapGarageButton.get());

@@ -33,7 +33,8 @@ void RoomPanel::selectRoom(int index, const LevelData& level) {
 
 void RoomPanel::setCurrentRoomInfo() {
     const std::vector<MultiPlayerGameType>& rooms = syncedData().gameTypes;
-    room_ = rooms.empty() ? MultiPlayerGameType() : rooms[std::min<std::size_t>(roomIndex_, rooms.size() - 1)];
+    room_ =
+        rooms.empty() ? MultiPlayerGameType() : rooms[std::min<std::size_t>(roomIndex_, rooms.size() - 1)];
     roomTitle->setText(room_.Name);
     roomTitle->setColor(room_.Color);
     roomOnline->setText(std::to_string(room_.Online));

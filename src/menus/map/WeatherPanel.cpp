@@ -55,7 +55,8 @@ void WeatherPanel::updateWeathers() {
         Object& widget = toggle->object();
         const WeatherType weather = weatherNamedBy(widget);
         const bool unlocked = DataController::isWeatherUnlockedForLevel(level, weather);
-        const int highScore = DataController::getHighScore(level, weather, DataController::selectedLaneType());
+        const int highScore =
+            DataController::getHighScore(level, weather, DataController::selectedLaneType());
         GetChild::Image(widget, "image")->setSprite(placePicture(level, weather));
         GetChild::Image(widget, "image")->desaturated = !unlocked;
         GetChild::Object(widget, "lockGO")->setActive(!unlocked);
@@ -84,7 +85,8 @@ void WeatherPanel::buttonBuyWeather() {
     if (DataController::coins() < priceOf(weather)) {
         PopupController::display(translate("warning"), translate("notenoughcoinsforitem"));
         PopupController::addButton(translate("no"), nullptr, PopupButtonColor::GRAY);
-        PopupController::addButton(translate("yes"), [] { openStore(StoreTypes::Coin); }, PopupButtonColor::YELLOW);
+        PopupController::addButton(
+            translate("yes"), [] { openStore(StoreTypes::Coin); }, PopupButtonColor::YELLOW);
         return;
     }
     DataController::removeCoins(priceOf(weather), CoinTransactionType::LEVELPURCHASE);

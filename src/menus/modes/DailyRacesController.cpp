@@ -26,7 +26,8 @@ void DailyRaceCard::onEnable() {
     const RaceData& race = *racing.currentRace();
     racing.currentRacingType = before;
 
-    GetChild::Image(object(), "picture")->setSprite(placePicture(racing.currentMap().levelType, race.weatherType));
+    GetChild::Image(object(), "picture")
+        ->setSprite(placePicture(racing.currentMap().levelType, race.weatherType));
     GetChild::Text(object(), "mode")->setTerm(termFor("race_opt_", enumName(race.raceMode)));
     GetChild::Text(object(), "comment")->setTerm(termFor("race_comment_", enumName(race.raceMode)));
     GetChild::Text(object(), "prize")->setText(groupDigits(race.prizeCoin) + "©");

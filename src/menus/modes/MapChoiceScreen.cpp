@@ -42,7 +42,8 @@ void MapChoiceScreen::display() {
     for (std::size_t index = 0; index < mapButtons.size(); ++index) {
         Button& button = *mapButtons[index];
         fillCard(button.object(), levelNamedBy(button.object()));
-        SetMenuButtonState(button, allOpen || DataController::level() >= unlockLevels[index], unlockLevels[index]);
+        SetMenuButtonState(button, allOpen || DataController::level() >= unlockLevels[index],
+                           unlockLevels[index]);
     }
     if (!(*kind_.firstVisit)()) return;
     kind_.firstVisit->set(false);

@@ -19,8 +19,9 @@ using Panel = SharedMenusController::Panel;
 /// Each race counts once for its win and once for its bonus.
 int completionPercent(const Maps& map) {
     if (map.lastRaceId < 1) return 0;
-    const auto bonuses = std::ranges::count_if(
-        map.races, [&](const RaceData& race) { return DataController::getRaceBonusState(map.levelType, race.id); });
+    const auto bonuses = std::ranges::count_if(map.races, [&](const RaceData& race) {
+        return DataController::getRaceBonusState(map.levelType, race.id);
+    });
     return static_cast<int>(std::lround(100.f * (bonuses + map.lastRaceId) / (2 * map.raceCount())));
 }
 
@@ -32,7 +33,8 @@ std::string kilometres(float distance) {
 
 GangsController::GangsController()
     : MapChoiceScreen({MenuState::GANGS_MENU, Panel::gangsMenu, GameType::Police, false,
-                       &DataController::shouldDisplayTutorialForGangSelect, TrainingTypes::ShowFirstRaceFromRaceSelect}) {}
+                       &DataController::shouldDisplayTutorialForGangSelect,
+                       TrainingTypes::ShowFirstRaceFromRaceSelect}) {}
 
 void GangsController::bind(Bindings& scene) {
     MapChoiceScreen::bind(scene);
@@ -73,11 +75,13 @@ void FreeRideController::fillCard(Object& card, LevelType level) {
 
 PoliceController::PoliceController()
     : MapChoiceScreen({MenuState::POLICE_MODE_MENU, Panel::policeModeMenu, GameType::Police, true,
-                       &DataController::shouldDisplayTrainerForPoliceMode, TrainingTypes::FirstRaceFromMap}) {}
+                       &DataController::shouldDisplayTrainerForPoliceMode, TrainingTypes::FirstRaceFromMap}) {
+}
 
 void PoliceController::fillCard(Object& card, LevelType level) {
     GetChild::Text(card, "distance")->setText(kilometres(DataController::getPoliceRaceMaxDistance(level)));
-    GetChild::Text(card, "police")->setText(std::to_string(DataController::getPoliceRaceMaxEliminated(level)));
+    GetChild::Text(card, "police")
+        ->setText(std::to_string(DataController::getPoliceRaceMaxEliminated(level)));
 }
 
 }  // namespace brakmoor

@@ -35,7 +35,8 @@ int ScrollSnap::pageOf(LevelType levelType) const {
 }
 
 int ScrollSnap::FindNearest(float f, std::span<const float> array) {
-    const auto nearest = std::ranges::min_element(array, {}, [f](float point) { return std::abs(point - f); });
+    const auto nearest =
+        std::ranges::min_element(array, {}, [f](float point) { return std::abs(point - f); });
     return static_cast<int>(nearest - array.begin());
 }
 
@@ -75,14 +76,16 @@ void ScrollSnap::glideTo(int page) {
 void ScrollSnap::dragEnded() {
     const int nearest = FindNearest(scroll->normalizedPosition(), points);
     const bool flung = std::abs(scroll->velocity) > inertiaCutoffMagnitude;
-    const bool onwards = (scroll->velocity < 0.f) == (scroll->direction() == ScrollView::Direction::Horizontal);
+    const bool onwards =
+        (scroll->velocity < 0.f) == (scroll->direction() == ScrollView::Direction::Horizontal);
     glideTo(nearest == dragStartNearest && flung ? nearest + (onwards ? 1 : -1) : nearest);
 }
 
 void ScrollSnap::update() {
     constexpr float kCloseEnough = 0.001f;
     if (elements.empty()) return;
-    if (scroll->rectTransform().size()[static_cast<int>(scroll->direction())] != measuredLength_) setPositions();
+    if (scroll->rectTransform().size()[static_cast<int>(scroll->direction())] != measuredLength_)
+        setPositions();
     if (!snapping_) return;
     const float share = snapSpeed * frameTime().delta;
     scroll->setNormalizedPosition(lerp(scroll->normalizedPosition(), points[currentElement_], share));

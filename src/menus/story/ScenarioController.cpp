@@ -70,7 +70,8 @@ Routine ScenarioController::fade(float blackness, float duration) {
 }
 
 void ScenarioController::endScenario() {
-    if (!std::exchange(scenarioEnded, true)) invoke("playerBusted", kPauseBetweenParts, &ScenarioController::playerBusted);
+    if (!std::exchange(scenarioEnded, true))
+        invoke("playerBusted", kPauseBetweenParts, &ScenarioController::playerBusted);
 }
 
 void ScenarioController::playerBusted() {
