@@ -127,6 +127,11 @@ void addInterfaceCommands(Commands& commands) {
     commands["gone"] = [](Player& player, Argument text) {
         player.waitFor("that text to go", [test = labelTest(text)] { return findShown(test) == nullptr; });
     };
+    commands["resize"] = [](Player& player, Argument pixels) {
+        if (screen().hasGraphics) throw std::runtime_error("works only in a script that draws nothing");
+        screen().size = pairArgument(pixels);
+        player.step();
+    };
     commands["fits"] = [](Player&, Argument) { requireThatLabelsFit(); };
 }
 

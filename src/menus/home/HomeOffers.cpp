@@ -6,7 +6,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "services/ads/AdManager.h"
-#include "services/analytics/QXAnalytics.h"
+#include "services/ads/RewardedVideo.h"
 #include "services/application/ApplicationController.h"
 #include "widgets/navigation/Storefront.h"
 #include "widgets/sound/MenuSoundController.h"
@@ -51,33 +51,27 @@ void HomeOffers::onEnable() {
 
 void HomeOffers::display() {
     displayNextOfferIcon();
-    watchAndEarnGO->setActive(false);
-    if (AdManager::instance()->isRewardBasedVideoLoaded()) EnableWatchAndEarndButton();
+    EnableWatchAndEarndButton();
     if (!watchAndEarnGO->activeSelf()) ApplicationController::cacheInterstitial();
 }
 
 void HomeOffers::EnableWatchAndEarndButton() {
-    watchAndEarnGO->setActive(syncedData().isWatchAndEarnEnable && !DataController::adFree());
+    watchAndEarnGO->setActive(syncedData().isWatchAndEarnEnable && isRewardedVideoAvailable());
     watchAndEarnReward->setText(std::to_string(syncedData().watchAndEarnReward));
 }
 
 void HomeOffers::buttonWatchAndEarnClicked() {
     playClick();
-    AdManager::SetRewardedVideoHandler([self = Handle(this)](bool isCompleted) {
-        if (self) self->OnAdFinished(isCompleted);
-    });
     watchAndEarnGO->setActive(false);
-    ApplicationController::displayRewarded(AdRequestMenu::BonusCoin);
+    playRewardedVideo(AdRequestMenu::BonusCoin, *this,
+                      [this](bool isCompleted) { OnAdFinished(isCompleted); });
 }
 
 void HomeOffers::OnAdFinished(bool isCompleted) {
-    if (!isCompleted) return QXAnalytics::LogEvent("rewarded_ad_closed", {{"ad_source", "BonusCoin"}});
+    if (!isCompleted) return;
     DataController::addCoins(syncedData().watchAndEarnReward, CoinTransactionType::DAILYBONUS);
     ApplicationController::cacheInterstitial();
-    if (AdManager::instance()->isRewardBasedVideoLoaded()) EnableWatchAndEarndButton();
-    for (const char* event : {"ad_displayed", "rewarded_ad_completed"}) {
-        QXAnalytics::LogEvent(event, {{"ad_type", "REWARDED"}, {"ad_source", "BonusCoin"}});
-    }
+    EnableWatchAndEarndButton();
 }
 
 void HomeOffers::displayNextOfferIcon() {

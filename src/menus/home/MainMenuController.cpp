@@ -39,6 +39,7 @@ void MainMenuController::Mode::bind(Bindings& scene) {
     scene.reference("button", button);
     scene.value("unlockLevel", unlockLevel);
     scene.required("x", x);
+    scene.required("width", width);
     name = button->object().name;
 }
 
@@ -60,9 +61,10 @@ const MainMenuController::Mode* MainMenuController::find(std::string_view name) 
 void MainMenuController::lateUpdate() {
     const float spread = interfaceSize().x / kInterfaceHeight / kReferenceAspect;
     for (const Mode& mode : modes_) {
-        const Vec2 position = mode.button->rectTransform().anchoredPosition();
-        if (position.x != mode.x * spread)
-            mode.button->rectTransform().setAnchoredPosition({mode.x * spread, position.y});
+        RectTransform& rect = mode.button->rectTransform();
+        if (rect.anchoredPosition().x == mode.x * spread) continue;
+        rect.setAnchoredPosition({mode.x * spread, rect.anchoredPosition().y});
+        rect.setWidth(mode.width * spread);
     }
     if (!std::exchange(refreshDue_, false)) return;
     showLocks();

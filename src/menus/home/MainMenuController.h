@@ -20,8 +20,9 @@ private:
         std::string name;
         Handle<Button> button;
         int unlockLevel = 0;
-        /// Its x on a screen of the reference shape.
+        /// On a screen of the reference shape.
         float x = 0.f;
+        float width = 0.f;
 
         void bind(Bindings& scene);
         bool isUnlocked() const;

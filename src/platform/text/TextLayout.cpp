@@ -58,8 +58,10 @@ void TextLayout::setText(std::string_view text, const TextStyle& style) {
         const char32_t character = nextCharacter(text, index);
         const auto mark = std::ranges::find(style.marks, character, &TextMark::character);
         if (!style.markup || mark == style.marks.end()) {
-            const char32_t shown = style.upper ? upperCase(character) : character;
-            glyphs_.push_back({shown, style.font->advance(shown) + style.letterSpacing, color});
+            const bool doubleS = style.upper && character == U'ß';
+            const char32_t shown = doubleS ? U'S' : style.upper ? upperCase(character) : character;
+            glyphs_.insert(glyphs_.end(), doubleS ? 2 : 1,
+                           {shown, style.font->advance(shown) + style.letterSpacing, color});
         } else if (!mark->picture.empty()) {
             glyphs_.push_back({character, kMarkAdvance, color, static_cast<int>(mark - style.marks.begin())});
         }

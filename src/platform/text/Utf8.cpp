@@ -41,7 +41,6 @@ std::string encodeUtf8(std::u32string_view characters) {
 char32_t upperCase(char32_t character) {
     const bool lower = (character >= U'a' && character <= U'z') ||
                        (character >= U'à' && character <= U'þ' && character != U'÷');
-    if (character == U'ß') return U'ẞ';
     return lower ? character - (U'a' - U'A') : character;
 }
 

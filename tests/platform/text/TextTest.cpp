@@ -40,7 +40,7 @@ TEST_F(TextTest, MarkupColoursButNeverSwallowsOutsideText) {
 TEST_F(TextTest, MarksReplaceOrDropTheirLetters) {
     EXPECT_EQ(set("N71C", {.marks = {{U'C', "coin"}, {U'N', ""}}}), "71C|");
     EXPECT_EQ(layout.glyphs().back().mark, 0);
-    EXPECT_EQ(set("señor ü", {.upper = true}), "SEÑOR Ü|");
+    EXPECT_EQ(set("señor süß", {.upper = true}), "SEÑOR SÜSS|");
 }
 
 TEST_F(TextTest, WrapsAtBlanksAndShrinksOnlyWhenItMust) {

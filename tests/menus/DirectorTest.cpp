@@ -1,0 +1,159 @@
+#include "MenuTest.h"
+#include "core/settings/SyncedData.h"
+#include "menus/director/HighlightController.h"
+#include "menus/modes/ScrollSnap.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/ScrollView.h"
+#include "widgets/navigation/MenuState.h"
+#include "widgets/navigation/OpponentSearch.h"
+#include "widgets/overlays/PopupController.h"
+#include "widgets/trainer/TrainerController.h"
+
+namespace brakmoor {
+namespace {
+
+using DirectorTest = MenuTest;
+
+TEST_F(DirectorTest, TheStoryStartsOnceAndTheBackKeySkipsItsFirstPart) {
+    loadScene("loader");
+    runSeconds(2.f);
+    ASSERT_EQ(sceneName(), "scenario");
+    back();
+    back();
+    runSeconds(6.f);
+    EXPECT_EQ(sceneName(), "mainmenu");
+    EXPECT_EQ(events("intro_started").size(), 1u);
+    EXPECT_EQ(events("game_loaded").size(), 1u);
+
+    loadScene("loader");
+    runSeconds(1.5f);
+    EXPECT_EQ(sceneName(), "mainmenu");
+}
+
+TEST_F(DirectorTest, ANewPlayersNameIsLimitedAndShownAsTyped) {
+    DataController::playerName.set("");
+    DataController::shouldDisplayTrainerForScenario.set(true);
+    enterMenu();
+    ASSERT_TRUE(Overlay::isShown(OverlayKind::Profile));
+    input().feedText("<color=#ff0000>Zoe");
+    runFrames();
+    back();
+    EXPECT_EQ(DataController::playerName(), "<color=#ff0000>Z");
+    EXPECT_EQ(label("usernameLabel"), "<color=#ff0000>Z");
+    runSeconds(2.f);
+    EXPECT_THAT(label("Trainer/label"), testing::HasSubstr("<color=#ff0000>Z!"));
+    EXPECT_EQ(events("landing_tutorial").size(), 1u);
+}
+
+TEST_F(DirectorTest, TheBackKeyClosesOneThingAtATimeFromTheTop) {
+    enterMenu();
+    press("BtnRaces");
+    for (const OverlayKind kind : {OverlayKind::DailyRaces, OverlayKind::Settings, OverlayKind::CustomRace}) {
+        Overlay::open(kind);
+    }
+    PopupController::tell("warning", "text");
+    opponentSearch().isSearching = true;
+    const Subscription cancel =
+        opponentSearch().cancelRequested.subscribe([] { opponentSearch().isSearching = false; });
+    runFrames();
+
+    const auto openThings = [] {
+        return std::vector<bool>{opponentSearch().isSearching,
+                                 PopupController::isOpen(),
+                                 Overlay::isShown(OverlayKind::Settings),
+                                 Overlay::isShown(OverlayKind::CustomRace),
+                                 Overlay::isShown(OverlayKind::DailyRaces),
+                                 menuStatus().menuState == MenuState::GANGS_MENU};
+    };
+    for (std::vector<bool> expected(6, true); std::vector<bool>::reference top : expected) {
+        EXPECT_EQ(openThings(), expected);
+        back();
+        top = false;
+    }
+    EXPECT_TRUE(shown("roadCam"));
+    back();
+    EXPECT_TRUE(Overlay::isShown(OverlayKind::Exit));
+}
+
+TEST_F(DirectorTest, TheReviewQuestionComesOnCertainLaunchesAndOnceARun) {
+    DataController::launchCount.set(4);
+    enterMenu();
+    EXPECT_FALSE(PopupController::isOpen());
+    DataController::launchCount.set(5);
+    enterMenu();
+    EXPECT_TRUE(PopupController::isOpen());
+    enterMenu();
+    EXPECT_FALSE(PopupController::isOpen());
+}
+
+TEST_F(DirectorTest, ANewVersionIsAnnouncedAtMostOnceAnHour) {
+    syncedData().newVersion = true;
+    enterMenu();
+    EXPECT_TRUE(PopupController::isOpen());
+    enterMenu();
+    EXPECT_FALSE(PopupController::isOpen());
+}
+
+TEST_F(DirectorTest, TheHighlightOnlyAnswersAPressOnItsTarget) {
+    DataController::launchCount.set(16);
+    enterMenu();
+    runSeconds(1.f);
+    ASSERT_TRUE(shown("Highlight/box"));
+    const Vec2 target = at("questsIcon").get<RectTransform>()->screenPoint();
+    tapAt(target + Vec2(0.f, 52.f));
+    EXPECT_TRUE(Overlay::isShown(OverlayKind::Highlight));
+    tapAt(target + Vec2(0.f, 48.f));
+    EXPECT_FALSE(Overlay::isShown(OverlayKind::Highlight));
+    enterMenu();
+    EXPECT_FALSE(Overlay::isShown(OverlayKind::Highlight));
+}
+
+TEST_F(DirectorTest, AModeOpensAtItsLevelAndTheGuideLeadsThere) {
+    DataController::shouldDisplayTrainerForFreeMode.set(true);
+    DataController::setLevel(6.99f);
+    enterMenu();
+    const Vec2 button = at("BtnFreeRide").get<RectTransform>()->screenPoint();
+    tapAt(button);
+    EXPECT_THAT(label("messageLabel"), testing::HasSubstr("level 7"));
+
+    DataController::setLevel(7.f);
+    enterMenu();
+    for (int tap = 0; tap < 6 && menuStatus().menuState == MenuState::PLAYNOWSCREEN; ++tap) {
+        ASSERT_TRUE(TrainerController::isOpen());
+        runSeconds(1.5f);
+        tapAt(button);
+    }
+    EXPECT_EQ(menuStatus().menuState, MenuState::FREERIDE_MENU);
+}
+
+TEST_F(DirectorTest, AStoredBikeThatTheCatalogueLacksBecomesItsFirst) {
+    DataController::lastSelectedCarModel.set("../nonesuch");
+    enterMenu();
+    EXPECT_EQ(appState().playerCar, "honda_pcx_125");
+}
+
+TEST_F(DirectorTest, TheCrewsTurnByOnePageOnAFlingAndStopAtTheEnd) {
+    DataController::selectedLevel.set(LevelType::Desert);
+    enterMenu();
+    press("BtnRaces");
+    const ScrollSnap& snap = *at("Gangs").getInChildren<ScrollSnap>();
+    const auto fling = [&](float pixels) {
+        for (int step = 0; step <= 4; ++step) {
+            const PointerPhase phase = step == 0   ? PointerPhase::Down
+                                       : step == 4 ? PointerPhase::Up
+                                                   : PointerPhase::Move;
+            input().feedPointer({kMousePointer, phase, {640.f + step * pixels / 4, 360.f}});
+            runFrames();
+        }
+        runSeconds(1.5f);
+        return snap.currentElement();
+    };
+    EXPECT_EQ(fling(-80.f), 2);
+    EXPECT_NEAR(at("Gangs/Winter").get<RectTransform>()->screenPoint().x, 640.f, 3.f);
+    EXPECT_EQ(fling(80.f), 1);
+    EXPECT_EQ(fling(80.f), 0);
+    EXPECT_EQ(fling(80.f), 0);
+}
+
+}  // namespace
+}  // namespace brakmoor

@@ -1,0 +1,133 @@
+#include "MenuTest.h"
+#include "core/racing/RacingController.h"
+#include "core/settings/SyncedData.h"
+#include "menus/custom/CustomRace.h"
+#include "platform/ui/graphics/Image.h"
+#include "widgets/overlays/PopupController.h"
+#include "widgets/trainer/TrainerController.h"
+
+namespace brakmoor {
+namespace {
+
+class MapTest : public MenuTest {
+protected:
+    /// As after a race on that map.
+    void returnToRaces(int mapId, int racesWon) {
+        RacingController& racing = *RacingController::instance();
+        DataController::setCurrentRaceIdForLevel(racing.maps[mapId].levelType, racesWon);
+        DataController::selectedLevel.set(racing.maps[mapId].levelType);
+        racing.setCurrentMap(mapId);
+        appState().shouldForwardToRaces = true;
+        enterMenu();
+    }
+    LevelType currentMap() const { return RacingController::instance()->currentMap().levelType; }
+};
+
+TEST_F(MapTest, TheCardTellsWhatARaceStillPays) {
+    DataController::setRaceBonusState(LevelType::Village, 1, true);
+    returnToRaces(0, 3);
+    const std::vector<RaceData>& races = RacingController::instance()->currentMap().races;
+    const auto coins = [](int amount) { return std::to_string(amount) + "©"; };
+    const auto card = [&](int race) {
+        press("mapImage/Village/" + std::to_string(race));
+        const char* state = shown("raceButton") ? "open" : shown("raceDone") ? "done" : "locked";
+        return label("Map/prizeCoin") + ' ' + label("Map/bonusCoin") + ' ' + state;
+    };
+    EXPECT_EQ(label("racesProgress"), "%30");
+    EXPECT_EQ(card(1), "0© 0© done");
+    EXPECT_EQ(card(2), "0© " + coins(races[2].bonusCoin) + " open");
+    EXPECT_EQ(card(3), coins(races[3].prizeCoin) + " +" + coins(races[3].bonusCoin) + " open");
+    EXPECT_THAT(card(4), testing::EndsWith("locked"));
+}
+
+TEST_F(MapTest, AWonMapLeadsOnOnlyAboveTheNextOnesLevel) {
+    DataController::setCurrentRaceIdForLevel(LevelType::Desert, 0);
+    DataController::setLevel(8.f);
+    returnToRaces(0, 10);
+    EXPECT_EQ(currentMap(), LevelType::Village);
+    EXPECT_FALSE(shown("raceInfoContainer"));
+
+    DataController::setLevel(8.01f);
+    returnToRaces(0, 10);
+    EXPECT_EQ(currentMap(), LevelType::Desert);
+    EXPECT_EQ(at("mapImage").get<Image>()->spriteName(), "maps/desert");
+    EXPECT_TRUE(TrainerController::isOpen());
+}
+
+TEST_F(MapTest, TheCitysLeaderIsASecretThenKnownThenThePlayer) {
+    const auto portrait = [&](int racesWon) {
+        returnToRaces(3, racesWon);
+        const Image& photo = *at("mapBossPhoto").get<Image>();
+        return std::string(photo.color() == kBlack ? "shadow" : photo.spriteName());
+    };
+    EXPECT_EQ(portrait(8), "shadow");
+    EXPECT_EQ(portrait(9), "avatar20");
+    EXPECT_EQ(portrait(10), "avatar0");
+}
+
+TEST_F(MapTest, LockedMapsAndLightsStayShutWithoutTheLevelOrTheCoins) {
+    returnToRaces(0, 0);
+    press("mapToggles/Desert");
+    EXPECT_TRUE(PopupController::isOpen());
+    EXPECT_EQ(currentMap(), LevelType::Village);
+    back();
+
+    DataController::removeCoins(DataController::coins() - 4999, CoinTransactionType::UPGRADE);
+    press("modeToggles/Police");
+    press("weathers/Evening");
+    press("weatherBuyButton");
+    EXPECT_TRUE(PopupController::isOpen());
+    EXPECT_EQ(DataController::getSelectedWeatherForLevel(LevelType::Village), WeatherType::Day);
+
+    DataController::addCoins(1, CoinTransactionType::UPGRADE);
+    press("weatherBuyButton");
+    EXPECT_EQ(DataController::coins(), 0);
+    EXPECT_TRUE(shown("weatherNextButton"));
+}
+
+TEST_F(MapTest, AShortRoomListHidesPointsAndBreaksNothing) {
+    for (const std::size_t rooms : {6u, 0u}) {
+        syncedData().gameTypes.resize(rooms);
+        returnToRaces(1, 0);
+        press("modeToggles/Multiplayer");
+        EXPECT_EQ(shown("mapImage/Desert/101"), rooms > 0);
+        EXPECT_FALSE(shown("mapImage/Desert/102"));
+    }
+}
+
+TEST_F(MapTest, ACustomRacePaysByItsRules) {
+    EXPECT_EQ(CustomRace().prize(WeatherType::Day), 7125);
+    EXPECT_EQ(CustomRace{.raceMode = RaceMode::NoTraffic}.prize(WeatherType::Day), 9000);
+    EXPECT_EQ((CustomRace{.weatherMode = "snow", .raceMode = RaceMode::NoTraffic}).prize(WeatherType::Night),
+              12960);
+    EXPECT_NEAR(CustomRace().gainMultiplier(WeatherType::Day), 0.949f, 0.001f);
+
+    DataController::speedUnitKMH.set(false);
+    const RaceData race = CustomRace{.isRacing = true, .raceDifficulty = 1.f, .racerCount = 2.f}.record(
+        WeatherType::Day, RacingController::instance()->racers);
+    EXPECT_FLOAT_EQ(race.distance, 8046.72f);
+    EXPECT_THAT(race.racers, testing::ElementsAre(RacerLabels::Racer18, RacerLabels::Racer19));
+}
+
+TEST_F(MapTest, ACustomRaceIsStoredByItsButtonsAndRunsOnTheMapItDrew) {
+    enterMenu();
+    press("BtnCustomRace");
+    press("twoWayRow");
+    press("policeRateNumerator/buttonPlus");
+    back();
+    EXPECT_EQ(DataController::customizableModePoliceRate(), 0.f);
+
+    appState().currentWeatherType = WeatherType::Evening;
+    press("BtnCustomRace");
+    input().feedKey(Key::Return, true);
+    input().feedKey(Key::Return, false);
+    runFrames(3);
+    EXPECT_FLOAT_EQ(DataController::customizableModePoliceRate(), 0.1f);
+    EXPECT_EQ(DataController::selectedLaneType(), LaneType::Oneway);
+    EXPECT_EQ(sceneName(), lowerCase(enumName(DataController::selectedLevel())) + "_evening");
+    EXPECT_EQ(DataController::getSelectedWeatherForLevel(DataController::selectedLevel()),
+              WeatherType::Evening);
+}
+
+}  // namespace
+}  // namespace brakmoor
