@@ -38,7 +38,7 @@ TEST_F(SharedScreensTest, ThePopupTakesAnyNumberOfButtonsAndMayReopenFromOne) {
             text, [text] { PopupController::tell("warning", text); }, PopupButtonColor::GRAY);
     }
     EXPECT_FALSE(PopupController::isOpen());
-    runFrames();
+    runFrames(2);
     const auto& buttons = findObject("usableButtons")->get<RectTransform>()->children();
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(textOf("messageLabel"), "question");
