@@ -25,7 +25,11 @@
 #include "services/Components.h"
 #include "services/application/ApplicationController.h"
 #include "standins/Components.h"
-#include "standins/QuietServices.h"
+#include "core/player/DataController.h"
+#include "standins/LocalSocialService.h"
+#include "standins/games/LocalGameService.h"
+#include "standins/notifications/LocalNotificationService.h"
+#include "standins/share/LocalShareService.h"
 #include "standins/ads/LocalAdService.h"
 #include "standins/server/LocalServer.h"
 #include "widgets/Components.h"
@@ -70,6 +74,9 @@ void connectServers(std::string base) {
 void provideStandIns() {
     provide<AdService>(std::make_shared<LocalAdService>());
     provide<NotificationService>(std::make_shared<LocalNotificationService>());
+    provide<GameService>(std::make_shared<LocalGameService>(GameServiceSetup{
+        config().achievements, config().leaderboards, [] { return DataController::playerName(); }}));
+    provide<ShareService>(std::make_shared<LocalShareService>());
     provide<SocialService>(std::make_shared<LocalSocialService>());
 }
 

@@ -26,6 +26,7 @@
 #include "menus/story/SceneFlow.h"
 #include "menus/story/StoryBike.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "menus/playcenter/PlayCenterController.h"
 
 namespace brakmoor {
 
@@ -61,6 +62,7 @@ void registerMenuComponents(ComponentRegistry& registry) {
     registry.add<LoaderController>("LoaderController");
     registry.add<IntroController>("IntroController");
     registry.add<StoryBike>("StoryBike");
+    registry.add<PlayCenterController>("PlayCenterController");
 }
 
 }  // namespace brakmoor

@@ -1,6 +1,7 @@
 #include "services/Components.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "services/games/PlayGamesController.h"
 #include "services/ads/AdAnalytics.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/QXAnalytics.h"
@@ -13,6 +14,7 @@ void registerServiceComponents(ComponentRegistry& registry) {
     registry.add<AdManager>("AdManager");
     registry.add<ApplicationController>("ApplicationController");
     registry.add<QXAnalytics>("QXAnalytics");
+    registry.add<PlayGamesController>("PlayGamesController");
 }
 
 }  // namespace brakmoor

@@ -1,12 +1,16 @@
 #include "standins/Components.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "standins/ServiceSheet.h"
+#include "standins/games/SavePicker.h"
 #include "standins/ads/AdScreen.h"
 
 namespace brakmoor {
 
 void registerStandInComponents(ComponentRegistry& registry) {
     registry.add<AdScreen>("AdScreen");
+    registry.add<ServiceSheet>("ServiceSheet");
+    registry.add<SavePicker>("SavePicker");
 }
 
 }  // namespace brakmoor

@@ -4,7 +4,7 @@
 #include "services/analytics/QXAnalytics.h"
 #include "services/application/ApplicationController.h"
 #include "services/application/Dialogs.h"
-#include "standins/QuietServices.h"
+#include "standins/notifications/LocalNotificationService.h"
 #include "support/GameTest.h"
 
 namespace brakmoor {

@@ -5,6 +5,7 @@
 #define ZLIB_CONST
 #include <openssl/evp.h>
 #include <sodium.h>
+#include <iconv.h>
 #include <zlib.h>
 
 namespace brakmoor {
@@ -14,6 +15,22 @@ constexpr int kBase64Variant = sodium_base64_VARIANT_ORIGINAL;
 /// zlib's way to ask for the gzip wrapper.
 constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr std::size_t kChunkSize = 4096;
+
+/// Between UTF-8 and UTF-16, where no text more than doubles in length.
+std::optional<std::string> recode(std::string source, const char* from, const char* to) {
+    const iconv_t converter = iconv_open(to, from);
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string result(source.size() * 2, '\0');
+    char* reading = source.data();
+    char* writing = result.data();
+    std::size_t unread = source.size();
+    std::size_t room = result.size();
+    iconv(converter, &reading, &unread, &writing, &room);
+    iconv_close(converter);
+    if (unread > 0) return std::nullopt;
+    result.resize(result.size() - room);
+    return result;
+}
 
 }  // namespace
 
@@ -49,6 +66,14 @@ std::string md5(std::string_view bytes) {
         throw std::runtime_error("The system does not offer MD5.");
     }
     return encodeHex(digest.substr(0, size));
+}
+
+std::optional<std::string> encodeUtf16(std::string_view text) {
+    return recode(std::string(text), "UTF-8", "UTF-16LE");
+}
+
+std::optional<std::string> decodeUtf16(std::string_view bytes) {
+    return recode(std::string(bytes), "UTF-16LE", "UTF-8");
 }
 
 std::string gzip(std::string_view bytes) {

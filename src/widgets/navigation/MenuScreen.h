@@ -16,6 +16,8 @@ public:
     /// Makes its state the current one and shows the container.
     virtual void display();
     virtual void hide() { container->setActive(false); }
+    /// Only the container, for an overlay that takes its place for a while.
+    void setContainerShown(bool shown) { container->setActive(shown); }
     /// Leads to the home screen.
     virtual void OnButtonBackClicked();
 
