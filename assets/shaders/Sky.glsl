@@ -25,7 +25,7 @@ void main() {
     vCloudUv = vec2(aUv.x * 2.0 + _Time * 0.0012, max(1.0 - asin(vDirection.y) * 1.35, 0.01));
     float height = max(vDirection.y, 0.0);
 #ifdef OVERCAST
-    vSky = _FogColor * mix(1.0, 0.72, saturate(height * 3.0));
+    vSky = _FogColor * mix(vec3(1.0), vec3(0.66, 0.72, 0.84), saturate(height * 3.0));
 #else
     vSky = mix(mix(_FogColor, _SkyLow, saturate(height * 7.0)), _SkyHigh, smoothstep(0.08, 0.6, height));
     float nearness = saturate(dot(vDirection, normalize(_SkyDisc.xyz)));

@@ -1,6 +1,8 @@
 // Commands for time, scenes and keys.
 #include "Player.h"
+#include "core/AppState.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/window/InputDevices.h"
@@ -26,6 +28,10 @@ void addBasicCommands(Commands& commands) {
         player.step();
     };
     commands["load"] = [](Player& player, const std::string& name) {
+        // The menus would have chosen the place and the light of a race scene, and the level goes by them.
+        const std::vector<std::string_view> halves = split(name, '_');
+        if (const auto place = parseEnum<LevelType>(halves.front())) appState().setCurrentLevelType(*place);
+        if (const auto light = parseEnum<WeatherType>(halves.back())) appState().currentWeatherType = *light;
         loadScene(name);
         player.wait(2 * Player::kStep);
     };

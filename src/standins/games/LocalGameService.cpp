@@ -1,6 +1,7 @@
 #include "standins/games/LocalGameService.h"
 
 #include "platform/Process.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Answers.h"
@@ -11,6 +12,9 @@
 namespace brakmoor {
 namespace {
 
+constexpr const char* kPictureDrawing = "server/pictures/profile.svg";
+/// Where the local server offers that drawing.
+constexpr const char* kPictureAddress = "/pictures/profile.png";
 constexpr double kCompletePercent = 100.0;
 /// The distance board counts hundredths of a kilometre.
 constexpr std::int64_t kUnitsPerKm = 100;
@@ -47,6 +51,7 @@ void LocalGameService::signIn(std::function<void(bool)> answer) {
         } catch (const StorageError& error) {
             logWarning("The game service's records cannot be opened: {}", error.what());
         }
+        if (!picture_) picture_ = std::make_shared<Texture>(drawSvg(assets().read(kPictureDrawing)).value());
         answer(isSignedIn());
     });
 }
@@ -54,7 +59,7 @@ void LocalGameService::signIn(std::function<void(bool)> answer) {
 LocalPlayer LocalGameService::localPlayer() const {
     if (!isSignedIn()) return {};
     const std::string name = setup_.playerName();
-    return {name.empty() ? translate("service_profile") : name, {}, loadTexture("services/profile")};
+    return {name.empty() ? translate("service_profile") : name, kPictureAddress, picture_};
 }
 
 void LocalGameService::reportProgress(const std::string& achievementId, double percent) {

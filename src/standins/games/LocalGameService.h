@@ -47,6 +47,7 @@ private:
 
     GameServiceSetup setup_;
     std::optional<GameServiceStore> store_;
+    TexturePtr picture_;
     bool withSavedGames_ = false;
     std::map<std::string, std::int64_t> openedVersions_;
 };
