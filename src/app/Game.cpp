@@ -6,6 +6,7 @@
 
 #include "analytics/Components.h"
 #include "core/Components.h"
+#include "core/player/DataController.h"
 #include "core/settings/Config.h"
 #include "economy/Components.h"
 #include "menus/Components.h"
@@ -25,13 +26,12 @@
 #include "services/Components.h"
 #include "services/application/ApplicationController.h"
 #include "standins/Components.h"
-#include "core/player/DataController.h"
 #include "standins/LocalSocialService.h"
+#include "standins/ads/LocalAdService.h"
 #include "standins/games/LocalGameService.h"
 #include "standins/notifications/LocalNotificationService.h"
-#include "standins/share/LocalShareService.h"
-#include "standins/ads/LocalAdService.h"
 #include "standins/server/LocalServer.h"
+#include "standins/share/LocalShareService.h"
 #include "widgets/Components.h"
 
 namespace brakmoor {

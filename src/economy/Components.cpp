@@ -1,7 +1,7 @@
 #include "economy/Components.h"
 
-#include "platform/scene/ComponentRegistry.h"
 #include "economy/share/ShareController.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace brakmoor {
 

@@ -20,13 +20,13 @@
 #include "menus/modes/DailyRacesController.h"
 #include "menus/modes/ModeScreens.h"
 #include "menus/modes/ScrollSnap.h"
+#include "menus/playcenter/PlayCenterController.h"
 #include "menus/profile/ProfileEditorController.h"
 #include "menus/story/GPUCacher.h"
 #include "menus/story/ScenarioController.h"
 #include "menus/story/SceneFlow.h"
 #include "menus/story/StoryBike.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "menus/playcenter/PlayCenterController.h"
 
 namespace brakmoor {
 

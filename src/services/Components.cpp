@@ -1,11 +1,11 @@
 #include "services/Components.h"
 
 #include "platform/scene/ComponentRegistry.h"
-#include "services/games/PlayGamesController.h"
 #include "services/ads/AdAnalytics.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/QXAnalytics.h"
 #include "services/application/ApplicationController.h"
+#include "services/games/PlayGamesController.h"
 
 namespace brakmoor {
 

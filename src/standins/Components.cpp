@@ -2,8 +2,8 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "standins/ServiceSheet.h"
-#include "standins/games/SavePicker.h"
 #include "standins/ads/AdScreen.h"
+#include "standins/games/SavePicker.h"
 
 namespace brakmoor {
 

@@ -41,7 +41,9 @@ TEST_F(ShareTest, ThePictureHoldsTheBadgesAndATypedCaptionButNoControls) {
     };
     const auto caption = [](const Bitmap& picture) { return brightPixels(picture, {120, 10}, {520, 60}); };
     const auto logo = [](const Bitmap& picture) { return brightPixels(picture, {20, 280}, {160, 308}); };
-    const auto shareButton = [](const Bitmap& picture) { return brightPixels(picture, {490, 300}, {620, 342}); };
+    const auto shareButton = [](const Bitmap& picture) {
+        return brightPixels(picture, {490, 300}, {620, 342});
+    };
 
     const Bitmap untitled = sharedPicture();
     EXPECT_EQ(sheet->shared.size(), 1);

@@ -61,7 +61,7 @@ TEST_F(CloudSaveTest, AFailedSignInEndsSilentOnesUntilOneSucceeds) {
 TEST_F(CloudSaveTest, ASaveIsNamedDescribedAndEncodedAsTheServiceExpects) {
     enterMenu();
     DataController::playerName.set("Ann");
-    DataController::level.set(3.25f);
+    DataController::setLevel(3.25f);
     client().OnSavedGameSelected(SavedGameChoice::SavedGameSelected, {});
     runFrames(4);
     EXPECT_EQ(popup.message, "Succesfully saved.");
@@ -78,8 +78,9 @@ TEST_F(CloudSaveTest, UnfitDataLeavesThePlayerAndThePlayTimeAlone) {
     enterMenu();
     const std::string good = encodeUtf16(R"({"Coins":5,"Level":2.0})").value();
     const std::string loneSurrogate = *encodeUtf16(R"({"PlayerName":")") + "\x3c\xd8" + *encodeUtf16(R"("})");
-    for (const std::string& data : {good + " ", good.substr(0, 12), loneSurrogate, std::string(), *encodeUtf16("[]"),
-                                    *encodeUtf16(R"({"other":1})"), *encodeUtf16(R"({"Coins":"many"})")}) {
+    for (const std::string& data :
+         {good + " ", good.substr(0, 12), loneSurrogate, std::string(), *encodeUtf16("[]"),
+          *encodeUtf16(R"({"other":1})"), *encodeUtf16(R"({"Coins":"many"})")}) {
         GameServiceStore(storeFile()).erase("bad");
         GameServiceStore(storeFile()).commit({.fileName = "bad", .playedSeconds = 9000.}, data);
         restore("bad");
@@ -93,7 +94,8 @@ TEST_F(CloudSaveTest, OfConflictingVersionsTheLongestPlayedIsRestoredWithItsTime
     writeAsset("scenes/scenario.xml", "<Scene/>");
     enterMenu();
     GameServiceStore store(storeFile());
-    for (const auto& [played, json] : {std::pair(100., R"({"Coins":1})"), {9000., R"({"Coins":2})"}, {500., R"({"Coins":3})"}}) {
+    for (const auto& [played, json] :
+         {std::pair(100., R"({"Coins":1})"), {9000., R"({"Coins":2})"}, {500., R"({"Coins":3})"}}) {
         store.commit({.fileName = "save", .playedSeconds = played}, *encodeUtf16(json));
     }
     restore("save");

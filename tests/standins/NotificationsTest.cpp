@@ -10,7 +10,8 @@ using NotificationsTest = EngineTest;
 TEST_F(NotificationsTest, TheyAreKeptAcrossStartsUntilDueOrCancelled) {
     const LocalTime tomorrow = localNow() + std::chrono::days(1);
     const int firstId = LocalNotificationService().send({"Soon", "", tomorrow, "push1"}, "channel");
-    EXPECT_GT(LocalNotificationService().send({"Past", "", tomorrow - std::chrono::days(2)}, "channel"), firstId);
+    EXPECT_GT(LocalNotificationService().send({"Past", "", tomorrow - std::chrono::days(2)}, "channel"),
+              firstId);
 
     LocalNotificationService later;
     ASSERT_EQ(later.scheduled.size(), 1);

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #define ZLIB_CONST
+#include <iconv.h>
 #include <openssl/evp.h>
 #include <sodium.h>
-#include <iconv.h>
 #include <zlib.h>
 
 namespace brakmoor {

@@ -17,8 +17,8 @@ std::string encodeHex(std::string_view bytes);
 /// 32 lower-case hexadecimal digits. For telling things apart, not for keeping them secret.
 std::string md5(std::string_view bytes);
 
-/// UTF-8 to UTF-16 code units, low byte first and without a byte-order mark, and back. Nothing for a text that
-/// is not well formed.
+/// UTF-8 to UTF-16 code units, low byte first and without a byte-order mark, and back. Nothing for a text
+/// that is not well formed.
 std::optional<std::string> encodeUtf16(std::string_view text);
 std::optional<std::string> decodeUtf16(std::string_view bytes);
 

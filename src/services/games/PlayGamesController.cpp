@@ -26,7 +26,8 @@ std::string newFileName() {
 
 /// Nothing for bytes that are not UTF-16, not JSON, or that hold nothing of a snapshot.
 std::optional<GameSnapshotData> readSnapshot(const std::string& data) {
-    const std::optional<GameSnapshotData> snapshot = readJson<GameSnapshotData>(decodeUtf16(data).value_or(""));
+    const std::optional<GameSnapshotData> snapshot =
+        readJson<GameSnapshotData>(decodeUtf16(data).value_or(""));
     const bool blank = snapshot && toJson(*snapshot) == toJson(GameSnapshotData());
     return blank ? std::nullopt : snapshot;
 }
@@ -97,7 +98,8 @@ void PlayGamesController::OnSavedGameSelected(SavedGameChoice choice, const Save
     const DialogButton cancel{translate("cancel"), PopupButtonColor::GRAY};
     const DialogButton confirm{translate("reset"), PopupButtonColor::YELLOW,
                                std::bind(answering(&PlayGamesController::restore), metadata)};
-    dialogs().popupRequested.raise({translate("warning"), translate("everythingwillbedeleted"), {cancel, confirm}});
+    dialogs().popupRequested.raise(
+        {translate("warning"), translate("everythingwillbedeleted"), {cancel, confirm}});
 }
 
 GameSnapshotData PlayGamesController::CreateNewSnapshot() {
@@ -117,18 +119,21 @@ void PlayGamesController::SaveGame(const std::string& fileName, const std::strin
                                    const SavedGameMetadata& metadata, const std::string& data) {
     const double played = ApplicationController::instance()->totalPlayTime();
     // Needs nothing of this object, so a save still completes when the player leaves the menu at once.
-    const auto commit = [client = savedGameClient, description, played, data](SavedGameStatus status, SavedGameMetadata opened) {
+    const auto commit = [client = savedGameClient, description, played, data](SavedGameStatus status,
+                                                                              SavedGameMetadata opened) {
         if (status != SavedGameStatus::Success) return tellFailure("couldnotsave", status);
         opened.description = description;
         opened.playedSeconds = played;
         client->commitSavedGame(opened, data, OnSavedGameWritten);
     };
-    metadata.isOpen ? commit(SavedGameStatus::Success, metadata) : savedGameClient->openSavedGame(fileName, commit);
+    metadata.isOpen ? commit(SavedGameStatus::Success, metadata)
+                    : savedGameClient->openSavedGame(fileName, commit);
 }
 
 void PlayGamesController::OnSavedGameWritten(SavedGameStatus status, const SavedGameMetadata&) {
     if (status != SavedGameStatus::Success) return tellFailure("couldnotsave", status);
-    dialogs().popupRequested.raise({translate("success"), translate("successfullysaved"), {{translate("ok")}}});
+    dialogs().popupRequested.raise(
+        {translate("success"), translate("successfullysaved"), {{translate("ok")}}});
 }
 
 void PlayGamesController::restore(const SavedGameMetadata& metadata) {

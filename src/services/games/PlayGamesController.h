@@ -23,8 +23,8 @@ public:
     void OpenSavedGamesPopup();
     void OnSavedGameSelected(SavedGameChoice choice, const SavedGameMetadata& metadata);
     static GameSnapshotData CreateNewSnapshot();
-    void SaveGame(const std::string& fileName, const std::string& description, const SavedGameMetadata& metadata,
-                  const std::string& data);
+    void SaveGame(const std::string& fileName, const std::string& description,
+                  const SavedGameMetadata& metadata, const std::string& data);
     void LoadGame(const SavedGameMetadata& metadata);
     void OnSavedGameDataRead(SavedGameStatus status, const std::string& data);
     static void OnSavedGameWritten(SavedGameStatus status, const SavedGameMetadata& metadata);

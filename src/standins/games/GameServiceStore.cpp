@@ -21,7 +21,8 @@ void GameServiceStore::open(const std::string& file) {
     database_->checkIntegrity();
     database_->useWriteAheadLog();
     database_->run("CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY) STRICT");
-    database_->run("CREATE TABLE IF NOT EXISTS scores(board TEXT, score INTEGER NOT NULL, name TEXT, date TEXT) STRICT");
+    database_->run(
+        "CREATE TABLE IF NOT EXISTS scores(board TEXT, score INTEGER NOT NULL, name TEXT, date TEXT) STRICT");
     database_->run(
         "CREATE TABLE IF NOT EXISTS saves(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, description TEXT, "
         "played REAL NOT NULL, saved_at TEXT, base64 TEXT) STRICT");
@@ -37,7 +38,8 @@ bool GameServiceStore::isUnlocked(const std::string& achievementId) {
 
 void GameServiceStore::addScore(const std::string& leaderboardId, const ScoreEntry& entry) {
     database_->transaction([&] {
-        database_->run("INSERT INTO scores VALUES(?, ?, ?, ?)", {leaderboardId, entry.score, entry.playerName, entry.date});
+        database_->run("INSERT INTO scores VALUES(?, ?, ?, ?)",
+                       {leaderboardId, entry.score, entry.playerName, entry.date});
         database_->run(
             "DELETE FROM scores WHERE rowid IN "
             "(SELECT rowid FROM scores WHERE board = ? ORDER BY score DESC, rowid LIMIT -1 OFFSET ?)",
@@ -48,8 +50,10 @@ void GameServiceStore::addScore(const std::string& leaderboardId, const ScoreEnt
 std::vector<ScoreEntry> GameServiceStore::scores(const std::string& leaderboardId) {
     std::vector<ScoreEntry> entries;
     for (const Database::Row& row : database_->run(
-             "SELECT score, name, date FROM scores WHERE board = ? ORDER BY score DESC, rowid LIMIT ?", {leaderboardId, kScoresKept})) {
-        entries.push_back({std::get<std::int64_t>(row[0]), std::get<std::string>(row[1]), std::get<std::string>(row[2])});
+             "SELECT score, name, date FROM scores WHERE board = ? ORDER BY score DESC, rowid LIMIT ?",
+             {leaderboardId, kScoresKept})) {
+        entries.push_back(
+            {std::get<std::int64_t>(row[0]), std::get<std::string>(row[1]), std::get<std::string>(row[2])});
     }
     return entries;
 }
@@ -57,10 +61,11 @@ std::vector<ScoreEntry> GameServiceStore::scores(const std::string& leaderboardI
 std::vector<SaveVersion> GameServiceStore::saves() {
     std::vector<SaveVersion> versions;
     // Beside MAX, SQLite takes the other columns from the row that holds it.
-    for (const Database::Row& row :
-         database_->run("SELECT id, name, description, MAX(played), saved_at FROM saves GROUP BY name ORDER BY id DESC")) {
-        versions.push_back({std::get<std::int64_t>(row[0]), std::get<std::string>(row[1]), std::get<std::string>(row[2]),
-                            std::get<double>(row[3]), std::get<std::string>(row[4])});
+    for (const Database::Row& row : database_->run("SELECT id, name, description, MAX(played), saved_at FROM "
+                                                   "saves GROUP BY name ORDER BY id DESC")) {
+        versions.push_back({std::get<std::int64_t>(row[0]), std::get<std::string>(row[1]),
+                            std::get<std::string>(row[2]), std::get<double>(row[3]),
+                            std::get<std::string>(row[4])});
     }
     return versions;
 }
@@ -76,8 +81,9 @@ SaveVersion GameServiceStore::resolve(const std::string& fileName) {
 void GameServiceStore::commit(const SaveVersion& save, const std::string& bytes) {
     database_->transaction([&] {
         database_->run("DELETE FROM saves WHERE id = ?", {save.id});
-        database_->run("INSERT INTO saves VALUES(NULL, ?, ?, ?, ?, ?)",
-                               {save.fileName, save.description, save.playedSeconds, save.savedAt, encodeBase64(bytes)});
+        database_->run(
+            "INSERT INTO saves VALUES(NULL, ?, ?, ?, ?, ?)",
+            {save.fileName, save.description, save.playedSeconds, save.savedAt, encodeBase64(bytes)});
     });
 }
 

@@ -37,8 +37,8 @@ SavedGameStatus LocalGameService::attempt(const std::function<void(GameServiceSt
     }
 }
 
-SavedGameStatus LocalGameService::attemptOn(const SavedGameMetadata& save,
-                                            const std::function<void(GameServiceStore&, std::int64_t)>& work) {
+SavedGameStatus LocalGameService::attemptOn(
+    const SavedGameMetadata& save, const std::function<void(GameServiceStore&, std::int64_t)>& work) {
     const auto opened = openedVersions_.find(save.fileName);
     if (!save.isOpen || opened == openedVersions_.end()) return SavedGameStatus::BadInputError;
     return attempt([&](GameServiceStore& store) { work(store, opened->second); });
@@ -103,7 +103,8 @@ void LocalGameService::showLeaderboards() {
 
 void LocalGameService::pickSavedGame(const SavedGamePicker& picker,
                                      std::function<void(SavedGameChoice, const SavedGameMetadata&)> answer) {
-    if (!isSignedIn() || !withSavedGames_) return answerLater([answer] { answer(SavedGameChoice::Error, {}); });
+    if (!isSignedIn() || !withSavedGames_)
+        return answerLater([answer] { answer(SavedGameChoice::Error, {}); });
     const auto list = [this] {
         std::vector<SaveVersion> saves;
         attempt([&](GameServiceStore& store) { saves = store.saves(); });
@@ -127,11 +128,15 @@ void LocalGameService::openSavedGame(const std::string& fileName, SaveAnswer ans
     });
 }
 
-void LocalGameService::commitSavedGame(const SavedGameMetadata& metadata, const std::string& bytes, SaveAnswer answer) {
+void LocalGameService::commitSavedGame(const SavedGameMetadata& metadata, const std::string& bytes,
+                                       SaveAnswer answer) {
     answerLater([this, metadata, bytes, answer = std::move(answer)] {
-        const SavedGameStatus status = attemptOn(metadata, [&](GameServiceStore& store, std::int64_t version) {
-            store.commit({version, metadata.fileName, metadata.description, metadata.playedSeconds, formatDateTime(localNow())}, bytes);
-        });
+        const SavedGameStatus status =
+            attemptOn(metadata, [&](GameServiceStore& store, std::int64_t version) {
+                store.commit({version, metadata.fileName, metadata.description, metadata.playedSeconds,
+                              formatDateTime(localNow())},
+                             bytes);
+            });
         answer(status, {metadata.fileName, metadata.description, metadata.playedSeconds});
     });
 }
@@ -140,9 +145,8 @@ void LocalGameService::readSavedGame(const SavedGameMetadata& metadata,
                                      std::function<void(SavedGameStatus, const std::string&)> answer) {
     answerLater([this, metadata, answer = std::move(answer)] {
         std::string bytes;
-        const SavedGameStatus status = attemptOn(metadata, [&](GameServiceStore& store, std::int64_t version) {
-            bytes = store.bytesOf(version);
-        });
+        const SavedGameStatus status = attemptOn(
+            metadata, [&](GameServiceStore& store, std::int64_t version) { bytes = store.bytesOf(version); });
         answer(status, bytes);
     });
 }

@@ -35,7 +35,8 @@ public:
     void pickSavedGame(const SavedGamePicker& picker,
                        std::function<void(SavedGameChoice, const SavedGameMetadata&)> answer) override;
     void openSavedGame(const std::string& fileName, SaveAnswer answer) override;
-    void commitSavedGame(const SavedGameMetadata& metadata, const std::string& bytes, SaveAnswer answer) override;
+    void commitSavedGame(const SavedGameMetadata& metadata, const std::string& bytes,
+                         SaveAnswer answer) override;
     void readSavedGame(const SavedGameMetadata& metadata,
                        std::function<void(SavedGameStatus, const std::string&)> answer) override;
 
@@ -43,7 +44,8 @@ private:
     /// Runs `work` on the store, and turns what may go wrong into a status.
     SavedGameStatus attempt(const std::function<void(GameServiceStore&)>& work);
     /// The same for a save, which must be open; `work` gets the id of the version that was opened.
-    SavedGameStatus attemptOn(const SavedGameMetadata& save, const std::function<void(GameServiceStore&, std::int64_t)>& work);
+    SavedGameStatus attemptOn(const SavedGameMetadata& save,
+                              const std::function<void(GameServiceStore&, std::int64_t)>& work);
 
     GameServiceSetup setup_;
     std::optional<GameServiceStore> store_;

@@ -16,7 +16,8 @@ std::string slotName(int slot) {
 
 std::string detailsOf(const SaveVersion& save) {
     const int minutes = saturated(save.playedSeconds / 60.0);
-    const std::string played = translate("service_played", fmt::format("{}:{:02}", minutes / 60, minutes % 60));
+    const std::string played =
+        translate("service_played", fmt::format("{}:{:02}", minutes / 60, minutes % 60));
     const std::string toTheMinute = save.savedAt.substr(0, save.savedAt.rfind(':'));
     return fmt::format("{} · {}", replaceAll(toTheMinute, "T", " "), played);
 }

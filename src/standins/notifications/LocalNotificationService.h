@@ -1,4 +1,5 @@
-// A stand-in for the system's notifications. A desktop shows none, but they are kept until their time has come.
+// A stand-in for the system's notifications. A desktop shows none, but they are kept until their time has
+// come.
 #pragma once
 
 #include <vector>
