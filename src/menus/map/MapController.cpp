@@ -71,6 +71,8 @@ void MapController::bind(Bindings& scene) {
     scene.handler("buttonGoRoomList", &MapController::buttonGoRoomList);
     scene.handler("buttonRoomClicked", &MapController::buttonRoomClicked);
     scene.handler("scrollBeginDrag", [this] { mapScrollPos.reset(); });
+    scene.handler("tryCustomizableMode", [] { Overlay::open(OverlayKind::CustomRace); });
+    scene.handler("goToVIPPanel", [] { openStore(StoreTypes::Vip); });
     scene.handler("gotoRace", &MapController::gotoRace);
 }
 

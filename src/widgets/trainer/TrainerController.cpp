@@ -50,6 +50,7 @@ void TrainerController::bind(Bindings& scene) {
     scene.reference("eventButton", eventButton);
     scene.reference("touchToContinue", touchToContinue);
     scene.handler("buttonNextClicked", &TrainerController::buttonNextClicked);
+    scene.handler("hidefromToogle", &TrainerController::hide);
     scene.handler("handleCharacterPrinted", &TrainerController::handleCharacterPrinted);
     scene.handler("handlePrintCompleted", &TrainerController::handlePrintCompleted);
     maskMaterial = std::make_shared<Material>("Veil");

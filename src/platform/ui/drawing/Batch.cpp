@@ -58,7 +58,7 @@ void Batch::triangle(std::uint32_t first, std::uint32_t second, std::uint32_t th
 
 void Batch::flush() {
     if (!indices_.empty()) {
-        Material& material = material_ ? *material_ : plain_;
+        Material& material = material_ ? *material_ : texture_ ? plain_ : flat_;
         material.set("_MainTex", texture_);
         material.set("_ScreenSize", Vec4(screen().size, 0.f, 0.f));
         material.apply();

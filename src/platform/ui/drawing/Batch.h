@@ -27,7 +27,8 @@ public:
     Batch& operator=(const Batch&) = delete;
 
     void begin();
-    /// For the triangles that follow. Without a material they get the plain one; the clip is in pixels.
+    /// For the triangles that follow. Without a material they get the plain one, and without a texture
+    /// too the flat one. The clip is in pixels.
     void use(const TexturePtr& texture, Material* material, const Rect& clip);
     std::uint32_t nextIndex() const { return static_cast<std::uint32_t>(vertices_.size()); }
     void add(const InterfaceVertex& vertex) { vertices_.push_back(vertex); }
@@ -38,6 +39,7 @@ private:
     void flush();
 
     Material plain_{"Interface"};
+    Material flat_{"InterfaceFlat"};
     TexturePtr texture_;
     Material* material_ = nullptr;
     Rect clip_;

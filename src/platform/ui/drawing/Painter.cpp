@@ -14,6 +14,8 @@ constexpr float kDetailStep = 1.2f;
 constexpr float kSmallGlyph = 56.f;
 constexpr float kSmallPicture = 128.f;
 constexpr float kOversampling = 1.65f;
+/// Square units.
+constexpr float kLargePanel = 120'000.f;
 constexpr int kLargestGlyph = 400;
 /// Keeps the mitre of a sharp corner from shooting out.
 constexpr float kLeastMitre = 0.25f;
@@ -57,6 +59,10 @@ float Painter::snappedHeight(float y) const {
     const Placement& placement = setting.placement;
     if (placement.right.y != 0.f || placement.up.y == 0.f) return y;
     return (std::round(placement.origin.y + placement.up.y * y) - placement.origin.y) / placement.up.y;
+}
+
+const Patch& Painter::blank(Vec2 size) const {
+    return size.x * size.y > kLargePanel && !setting.grey ? untextured_ : white();
 }
 
 const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {

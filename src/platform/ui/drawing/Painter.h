@@ -56,6 +56,8 @@ public:
 
     // A patch is good until the next one is asked for.
     const Patch& white() const { return atlas_.white(); }
+    /// For a plain shape of that size in units: a large one is worth a draw call that reads no texture.
+    const Patch& blank(Vec2 size) const;
     /// Detailed enough to be shown at that size in units.
     const Patch& picture(const Sprite& sprite, Vec2 size);
     const Patch& glyph(const Font& font, char32_t character, float size, float outline);
@@ -84,6 +86,7 @@ private:
                            std::initializer_list<Ring> rings, const Color* color = nullptr);
     void addFan(std::uint32_t first, std::size_t count, std::uint32_t stride);
 
+    Patch untextured_;
     Atlas atlas_;
     Batch batch_;
 };

@@ -120,7 +120,7 @@ void Image::drawBody(Painter& painter, const Rect& area, const Rect& picture) {
     }
     const Patch& patch = sprite_        ? painter.picture(*sprite_, picture.size)
                          : raw_.texture ? raw_
-                                        : painter.white();
+                                        : painter.blank(area.size);
     const bool upright = painter.setting.placement.right.y == 0.f && fillFrom_ != FillFrom::Clock;
     shape_.isPlain() && upright ? painter.fan(patch, path_) : painter.shape(patch, path_);
 }
