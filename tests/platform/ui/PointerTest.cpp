@@ -55,6 +55,7 @@ TEST_F(PointerTest, DraggingAListScrollsItInsteadOfPressingARow) {
                <Column name="content" anchor="top-wide">
                  <Repeat count="20"><Button name="row${index}" height="50" onClick="note(${index})"/></Repeat>
                </Column>
+               <Panel name="thumb" style="thumb"/>
              </ScrollView>)x");
     auto& list = named<ScrollView>("list");
     point(Down, kMiddle);
@@ -75,6 +76,11 @@ TEST_F(PointerTest, DraggingAListScrollsItInsteadOfPressingARow) {
     input().feedWheel({0.f, 30.f});
     runSeconds(2.f);
     EXPECT_NEAR(list.normalizedPosition(), 0.f, 1e-4f);
+
+    const Vec2 thumb = named("thumb").worldRect().center();
+    point(Down, thumb);
+    point(Move, thumb - Vec2(0.f, 64.f));
+    EXPECT_NEAR(list.normalizedPosition(), 0.5f, 0.01f);
 }
 
 TEST_F(PointerTest, AGroupKeepsOneToggleOn) {

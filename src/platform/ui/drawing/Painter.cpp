@@ -34,8 +34,10 @@ float determinant(Vec2 first, Vec2 second) {
 }
 
 Vec2 outwardNormal(Vec2 from, Vec2 to) {
+    // Where two round corners meet, their points differ only by rounding.
+    constexpr float kSamePoint = 0.02f;
     const float length = glm::distance(from, to);
-    return length > 1e-4f ? Vec2(to.y - from.y, from.x - to.x) / length : Vec2(0.f);
+    return length > kSamePoint ? Vec2(to.y - from.y, from.x - to.x) / length : Vec2(0.f);
 }
 
 }  // namespace

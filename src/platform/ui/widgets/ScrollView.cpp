@@ -15,6 +15,8 @@ constexpr float kRestingSpeed = 6.f;
 constexpr float kSpeedPerNotch = 520.f;
 /// The share of a drag that still moves the content once it is past its end.
 constexpr float kOverdrag = 0.3f;
+/// Units around the thumb in which a drag takes hold of it.
+constexpr float kThumbReach = 16.f;
 
 }  // namespace
 
@@ -75,7 +77,10 @@ void ScrollView::reveal(const RectTransform& target) {
     }
 }
 
-void ScrollView::dragBegin(const Pointer&) {
+void ScrollView::dragBegin(const Pointer& pointer) {
+    const Rect grip = thumb_ ? thumb_->worldRect() : Rect();
+    scrubbing_ = thumb_ && Rect{grip.min - kThumbReach, grip.size + 2 * kThumbReach}.contains(
+                               pointer.position - pointer.movement);
     dragging_ = true;
     velocity = 0.f;
     onDragBegin_();
@@ -83,6 +88,8 @@ void ScrollView::dragBegin(const Pointer&) {
 }
 
 void ScrollView::drag(const Pointer& pointer) {
+    if (scrubbing_)
+        return setNormalizedPosition(normalizedPosition() - sign() * pointer.movement[axis()] / thumbRoom());
     const float now = scrolled();
     const bool beyond = now < 0.f || now > travel();
     const float movement = pointer.movement[axis()] * (beyond ? kOverdrag : 1.f);
@@ -134,12 +141,14 @@ void ScrollView::coast(float step) {
     }
 }
 
+float ScrollView::thumbRoom() const {
+    return std::max((rectTransform().size() - thumb_->size() - thumb_->rules().margin.sum())[axis()], 1.f);
+}
+
 void ScrollView::showThumb() {
     thumb_->opacity = travel() > 0.f ? 1.f : 0.f;
     Vec2 position = thumb_->anchoredPosition();
-    const float room =
-        rectTransform().size()[axis()] - thumb_->size()[axis()] - thumb_->rules().margin.sum()[axis()];
-    position[axis()] = -sign() * room * clamp01(normalizedPosition());
+    position[axis()] = -sign() * thumbRoom() * clamp01(normalizedPosition());
     if (position != thumb_->anchoredPosition()) thumb_->setAnchoredPosition(position);
 }
 

@@ -48,6 +48,8 @@ private:
     float travel() const;
     void scrollTo(float distance);
     void coast(float step);
+    /// The units that the thumb moves from end to end.
+    float thumbRoom() const;
     void showThumb();
 
     Direction direction_ = Direction::Vertical;
@@ -55,6 +57,8 @@ private:
     Handle<RectTransform> thumb_;
     Action onDragBegin_;
     bool dragging_ = false;
+    /// The drag holds the thumb, not the content.
+    bool scrubbing_ = false;
     float draggedThisFrame_ = 0.f;
 };
 
