@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/window/Window.h"
 
 using namespace brakmoor;
@@ -20,6 +21,7 @@ int main(int count, char** arguments) {
         Window window({.title = kGameTitle, .size = options.size, .fullscreen = options.fullscreen});
         const auto seed = static_cast<std::int32_t>(std::random_device()());
         Game game(options, {.hasGraphics = true, .scripted = false, .seed = seed});
+        if (const auto icon = drawSvg(assets().read("icon.svg"))) window.setIcon(*icon);
         window.run(game.runtime());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/Runtime.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/input/Input.h"
 #include "platform/window/InputDevices.h"
 
@@ -78,6 +79,14 @@ Size2 Window::size() const {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::setIcon(const Bitmap& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.size.x, icon.size.y,
+                                           32, icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::handleEvents() {

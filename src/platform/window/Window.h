@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace brakmoor {
 
 class Runtime;
+struct Bitmap;
 class InputDevices;
 
 struct WindowOptions {
@@ -33,6 +34,7 @@ public:
     /// In pixels.
     Size2 size() const;
     void present();
+    void setIcon(const Bitmap& icon);
     /// Runs frames at the rate the game asks for, until it or the player ends it.
     void run(Runtime& runtime);
 
