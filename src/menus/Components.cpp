@@ -21,6 +21,9 @@
 #include "menus/modes/ModeScreens.h"
 #include "menus/modes/ScrollSnap.h"
 #include "menus/playcenter/PlayCenterController.h"
+#include "menus/online/MultiPlayerController.h"
+#include "menus/online/OnlineRacesController.h"
+#include "menus/online/Room.h"
 #include "menus/profile/ProfileEditorController.h"
 #include "menus/story/GPUCacher.h"
 #include "menus/story/ScenarioController.h"
@@ -31,6 +34,9 @@
 namespace brakmoor {
 
 void registerMenuComponents(ComponentRegistry& registry) {
+    registry.add<OnlineRacesController>("OnlineRacesController");
+    registry.add<MultiPlayerController>("MultiPlayerController");
+    registry.add<Room>("Room");
     registry.add<CustomizeUIController>("CustomizeUIController");
     registry.add<Numerator>("Numerator");
     registry.add<BillboardController>("BillboardController");

@@ -2,11 +2,14 @@
 
 #include "core/player/DataController.h"
 #include "core/racing/RacingController.h"
+#include "online/client/MultiplayerConnection.h"
+#include "online/client/RoomSearch.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "widgets/helpers/Formats.h"
 #include "widgets/navigation/OpponentSearch.h"
+#include "widgets/sound/MenuSoundController.h"
 
 namespace brakmoor {
 
@@ -18,11 +21,32 @@ void RoomPanel::bind(Bindings& scene) {
     scene.reference("roomDistance", roomDistance);
     scene.reference("roomLockGO", roomLockGO);
     scene.reference("findButtonGO", findButtonGO);
+    scene.reference("search", search);
+    scene.reference("roomGO", roomGO);
+    scene.reference("searchingGO", searchingGO);
+    scene.handler("buttonFindClicked", &RoomPanel::buttonFindClicked);
+    scene.handler("buttonCancelSearchClicked", [this] { search->CancelFindRandomOpponent(); });
 }
 
 void RoomPanel::onEnable() {
     listen(settingsEvents().settingsReady, &RoomPanel::setCurrentRoomInfo);
     listen(playerEvents().speedUnitChanged, [this](bool) { setCurrentRoomInfo(); });
+    listen(search->searchingChanged, &RoomPanel::showSearching);
+    showSearching(false);
+}
+
+void RoomPanel::onDisable() {
+    search->CancelFindRandomOpponent();
+}
+
+void RoomPanel::buttonFindClicked() {
+    playClick();
+    search->FindRandomOpponent();
+}
+
+void RoomPanel::showSearching(bool searching) {
+    roomGO->setActive(!searching);
+    searchingGO->setActive(searching);
 }
 
 void RoomPanel::selectRoom(int index, const LevelData& level) {
@@ -32,15 +56,17 @@ void RoomPanel::selectRoom(int index, const LevelData& level) {
 }
 
 void RoomPanel::setCurrentRoomInfo() {
-    const std::vector<MultiPlayerGameType>& rooms = syncedData().gameTypes;
-    room_ =
-        rooms.empty() ? MultiPlayerGameType() : rooms[std::min<std::size_t>(roomIndex_, rooms.size() - 1)];
-    roomTitle->setText(room_.Name);
-    roomTitle->setColor(room_.Color);
-    roomOnline->setText(std::to_string(room_.Online));
-    roomPrize->setText(groupDigits(room_.Bet));
-    roomDistance->setText(distanceText(room_.TargetDistance * 1000.f));
-    const bool locked = rooms.empty() || RacingController::instance()->currentMap().isLocked();
+    // A search keeps the room that it began with.
+    if (search->isSearching()) return;
+    const MultiPlayerGameType* offered = offeredRoom(roomIndex_);
+    const MultiPlayerGameType& room = onlineSession().SelectedRoomType =
+        offered ? *offered : MultiPlayerGameType();
+    roomTitle->setText(room.Name);
+    roomTitle->setColor(room.Color);
+    roomOnline->setText(std::to_string(room.Online));
+    roomPrize->setText(groupDigits(room.Bet));
+    roomDistance->setText(distanceText(room.TargetDistance * 1000.f));
+    const bool locked = !offered || RacingController::instance()->currentMap().isLocked();
     roomLockGO->setActive(locked);
     findButtonGO->setActive(!locked);
 }

@@ -56,7 +56,7 @@ void MapChoiceScreen::hide() {
     SharedMenusController::instance()->showPanel(kind_.title, false);
 }
 
-void MapChoiceScreen::SetMenuButtonState(Button& button, bool state, int lockLevel) const {
+void SetMenuButtonState(Widget& button, bool state, int lockLevel) {
     Object& card = button.object();
     button.interactable = state;
     UIDesaturate::setGrey(card, !state);

@@ -9,11 +9,14 @@
 namespace brakmoor {
 
 class Button;
+class Widget;
 
 /// Those who installed the game before maps had levels keep all of them.
 bool isEarlyInstall();
 /// The map that an object is named after.
 LevelType levelNamedBy(const Object& object);
+/// Opens a widget of the style "mapCard", or greys it out and says which level it needs.
+void SetMenuButtonState(Widget& button, bool state, int lockLevel);
 
 class MapChoiceScreen : public MenuScreen {
 public:
@@ -39,7 +42,6 @@ protected:
     virtual void firstVisitBegan() {}
 
 private:
-    void SetMenuButtonState(Button& button, bool state, int lockLevel) const;
     void OnButtonStartRace(Object& buttonMap);
 
     Kind kind_;

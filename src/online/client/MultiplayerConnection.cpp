@@ -45,6 +45,12 @@ Routine upload(Form form) {
 
 }  // namespace
 
+const MultiPlayerGameType* offeredRoom(int index) {
+    const std::vector<MultiPlayerGameType>& rooms = syncedData().gameTypes;
+    const bool listed = index >= 0 && index < std::ssize(rooms);
+    return listed && rooms[index].TargetDistance > 0 && rooms[index].Bet >= 0 ? &rooms[index] : nullptr;
+}
+
 bool canAffordStake() {
     return DataController::coins() >= onlineSession().SelectedRoomType.Bet;
 }

@@ -21,6 +21,9 @@ inline OnlineSession& onlineSession() {
     return state<OnlineSession>();
 }
 
+/// That entry of the remote settings' list; null when there is none, or it has no distance to race.
+const MultiPlayerGameType* offeredRoom(int index);
+
 bool canAffordStake();
 void takeStake();
 /// Says that the stake is lacking, and offers a way to the store.

@@ -22,6 +22,11 @@ std::string timeToString(float time) {
     return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
 }
 
+std::string countdownText(std::chrono::seconds left) {
+    const long long total = std::max<long long>(left.count(), 0);
+    return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
+}
+
 std::string levelText(int level) {
     return fmt::format("{} {}", translate("Level"), level);
 }

@@ -1,6 +1,7 @@
 // The texts and pictures that several screens make of the game's values.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ float metresPerDistanceUnit();
 std::string distanceText(float metres);
 /// The minutes and seconds within the hour: "01:35".
 std::string timeToString(float time);
+/// Hours, minutes and seconds: "71:05:09"; zeros once the time is up.
+std::string countdownText(std::chrono::seconds left);
 /// "Level 12".
 std::string levelText(int level);
 
