@@ -58,6 +58,7 @@ void GameOverController::bind(Bindings& scene) {
     scene.reference("container", container_);
     scene.reference("nextButton", nextButton_);
     scene.reference("restartButton", restartButton_);
+    scene.reference("rematchButton", rematchButton_);
     scene.reference("upgradeCar", upgradeCar_);
     scene.reference("watchAndMultiply", watchAndMultiply_);
     scene.reference("cup", cup_);
@@ -167,6 +168,7 @@ void GameOverController::showButtons(bool missionCompleted) {
     const bool hasNext = !isMission || MissionsManager::instance()->GetCurrentMission();
     nextButton_->setActive(isOnline || (won && hasNext));
     restartButton_->setActive(!isOnline && !won);
+    rematchButton_->setActive(isOnline);
     upgradeCar_->setActive(hasGoal && !won);
 }
 

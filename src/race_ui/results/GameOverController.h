@@ -48,6 +48,7 @@ private:
     Handle<Object> container_;
     Handle<Object> nextButton_;
     Handle<Object> restartButton_;
+    Handle<Object> rematchButton_;
     Handle<Object> upgradeCar_;
     Handle<Object> watchAndMultiply_;
     Handle<Object> cup_;
