@@ -15,6 +15,7 @@
 #include "widgets/sound/MenuSoundController.h"
 #include "widgets/topbar/SharedMenusController.h"
 #include "widgets/trainer/TrainerController.h"
+#include "widgets/trainer/VeilHole.h"
 
 namespace brakmoor {
 
@@ -34,6 +35,7 @@ void registerWidgetComponents(ComponentRegistry& registry) {
     registry.add<MenuSoundController>("MenuSoundController");
     registry.add<SharedMenusController>("SharedMenusController");
     registry.add<TrainerController>("TrainerController");
+    registry.add<VeilHole>("VeilHole");
 }
 
 }  // namespace brakmoor

@@ -121,7 +121,10 @@ TEST_F(DirectorTest, AModeOpensAtItsLevelAndTheGuideLeadsThere) {
     for (int tap = 0; tap < 6 && menuStatus().menuState == MenuState::PLAYNOWSCREEN; ++tap) {
         ASSERT_TRUE(TrainerController::isOpen());
         runSeconds(1.5f);
-        tapAt(button);
+        // The hole follows its button when the window changes.
+        screen().size.x = tap % 2 ? 960 : 1680;
+        runFrames(2);
+        tapAt(at("BtnFreeRide").get<RectTransform>()->screenPoint());
     }
     EXPECT_EQ(menuStatus().menuState, MenuState::FREERIDE_MENU);
 }

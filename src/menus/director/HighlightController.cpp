@@ -2,7 +2,6 @@
 
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/widgets/Widget.h"
 #include "widgets/trainer/VeilHole.h"
@@ -11,7 +10,7 @@ namespace brakmoor {
 
 void HighlightController::bind(Bindings& scene) {
     Overlay::bind(scene);
-    scene.reference("container", veil);
+    scene.reference("container", hole);
     scene.reference("box", box);
     scene.references("arrows", arrows);
     scene.reference("title", title);
@@ -24,13 +23,16 @@ void HighlightController::show(RectPart& target, float radius, const std::string
     if (!instance()) return;
     HighlightController& highlight = *instance();
     highlight.target = target;
-    highlight.targetPosition = target.rectTransform().screenPoint();
     highlight.targetRadius = radius;
     highlight.startRoutine(highlight.closeIn(title, description));
 }
 
+void HighlightController::update() {
+    if (box->isRunning() && hole->center() / interfaceSize() != box->rules().anchorMin) placeBox();
+}
+
 void HighlightController::placeBox() {
-    const Vec2 share = targetPosition / Vec2(screen().size);
+    const Vec2 share = hole->center() / interfaceSize();
     // The box hangs from the corner that faces the target, towards the middle of the screen.
     const Vec2 corner(share.x > 0.5f, share.y > 0.5f);
     LayoutRules& rules = box->editRules();
@@ -45,9 +47,9 @@ void HighlightController::placeBox() {
 Routine HighlightController::closeIn(std::string titleText, std::string descriptionText) {
     constexpr float kClosingSeconds = 0.5f;
     box->object().setActive(false);
-    placeBox();
     display();
-    co_await closeVeilIn(veil->material(), targetPosition, targetRadius / kInterfaceHeight, kClosingSeconds);
+    co_await hole->closeIn(&target->rectTransform(), targetRadius / kInterfaceHeight, kClosingSeconds);
+    placeBox();
     title->setText(titleText);
     description->setText(descriptionText);
     box->object().setActive(true);
@@ -59,7 +61,7 @@ void HighlightController::hide() {
 }
 
 void HighlightController::click(Vec2 pixel) {
-    if (glm::distance(pixel, targetPosition) >= targetRadius * interfaceScale()) return;
+    if (glm::distance(pixel / interfaceScale(), hole->center()) >= targetRadius) return;
     hide();
     if (Widget* widget = target ? target->object().getInParents<Widget>() : nullptr) widget->click();
 }

@@ -7,8 +7,8 @@
 
 namespace brakmoor {
 
-class Image;
 class Text;
+class VeilHole;
 
 class HighlightController : public Overlay, public Singleton<HighlightController> {
 public:
@@ -21,6 +21,7 @@ public:
 
 protected:
     void bind(Bindings& scene) override;
+    void update() override;
 
 private:
     Routine closeIn(std::string titleText, std::string descriptionText);
@@ -28,14 +29,13 @@ private:
     /// A press near the target closes the highlight and presses that.
     void click(Vec2 pixel);
 
-    Handle<Image> veil;
+    Handle<VeilHole> hole;
     Handle<RectTransform> box;
     /// Bottom left, bottom right, top left, top right.
     std::vector<Handle<Object>> arrows;
     Handle<Text> title;
     Handle<Text> description;
     Handle<RectPart> target;
-    Vec2 targetPosition{0.f};
     float targetRadius = 0.f;
 };
 

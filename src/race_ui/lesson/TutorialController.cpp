@@ -198,11 +198,10 @@ void TutorialController::await(TutorialButtons button) {
 
 Routine TutorialController::animateAndShow(Handle<Object> target) {
     maskBackground_->object().setActive(true);
-    const RectTransform& control = *target->get<RectTransform>();
+    RectTransform& control = *target->get<RectTransform>();
     // The hole is wide enough to take in the neighbouring controls too.
     ring_->setSize(control.size() + kRingClearance);
-    ring_->centerOn(control.worldRect().center());
-    co_await closeVeilIn(maskBackground_->material(), control.screenPoint(), kHoleRadius, kHighlightTime);
+    co_await maskBackground_->object().get<VeilHole>()->closeIn(&control, kHoleRadius, kHighlightTime);
     eventButton_->setActive(true);
     setPace(kAwaitingPace);
 }

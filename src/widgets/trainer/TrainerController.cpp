@@ -7,7 +7,6 @@
 #include "platform/ui/effects/Typewriter.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Button.h"
-#include "platform/ui/widgets/ScrollView.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "widgets/trainer/Funnel.h"
 #include "widgets/trainer/VeilHole.h"
@@ -155,28 +154,24 @@ void TrainerController::show(RectPart& target, float radius, float arrowAnimateC
     boxGroup->opacity = 0.f;
     background->setMaterial(maskMaterial);
     eventButton->object().setActive(false);
-    if (auto* view = target.object().getInParents<ScrollView>()) view->reveal(target.rectTransform());
     startRoutine(highlight(target, radius, arrowAnimateConstant));
 }
 
 Routine TrainerController::highlight(Handle<RectPart> target, float radius, float arrowOffset) {
-    const Vec2 pixel = target->rectTransform().screenPoint();
-    co_await closeVeilIn(maskMaterial, pixel, radius / kInterfaceHeight, kClosingIn);
+    VeilHole& hole = *background->object().get<VeilHole>();
+    co_await hole.closeIn(&target->rectTransform(), radius / kInterfaceHeight, kClosingIn);
     co_await seconds(kArrowDelay);
     // Nothing could be pressed any more, and the veil would never lift.
     if (!target || !target->object().isActive()) co_return hide();
 
-    const Vec2 centre = target->rectTransform().worldRect().center();
     const Handle<Widget> widget = widgetOf(target->object());
     hideArrow();
     if (widget) {
         arrow->object().setActive(true);
-        arrow->centerOn(centre);
         arrowRoutine_ = startRoutine(bobArrow(kArrowLift + arrowOffset));
     }
     eventButton->object().setActive(true);
     eventButton->rectTransform().setSize(kHoleClearance + radius);
-    eventButton->rectTransform().centerOn(centre);
     eventButton->clearClickHandlers();
     eventButton->addClickHandler([this, widget] {
         if (widget) widget->click();
@@ -185,7 +180,7 @@ Routine TrainerController::highlight(Handle<RectPart> target, float radius, floa
 }
 
 Routine TrainerController::bobArrow(float offset) {
-    const Vec2 low = arrow->anchoredPosition() + Vec2(0.f, offset);
+    const Vec2 low(0.f, offset);
     Vec2 from = low + Vec2(0.f, kArrowLift);
     for (Vec2 to = low;; std::swap(from, to)) {
         for (const Stopwatch watch; watch.elapsed() < kArrowLeg;) {

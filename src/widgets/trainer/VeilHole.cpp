@@ -1,18 +1,38 @@
 #include "widgets/trainer/VeilHole.h"
 
-#include "platform/animation/Stopwatch.h"
+#include "platform/scene/Bindings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/widgets/ScrollView.h"
 
 namespace brakmoor {
 
-Routine closeVeilIn(MaterialPtr veil, Vec2 screenPoint, float radius, float duration) {
+void VeilHole::bind(Bindings& scene) {
+    scene.optionalReference("follower", follower_);
+}
+
+Material* VeilHole::material() const {
+    return object().get<Graphic>()->material().get();
+}
+
+Routine VeilHole::closeIn(Handle<RectTransform> target, float radius, float duration) {
     constexpr float kWideOpen = 2.f;
-    const Vec2 size = screen().size;
-    veil->set("_Center", Vec4(screenPoint.x, screenPoint.y + (size.x - size.y) / 2, 0.f, 0.f) / size.x);
-    for (const Stopwatch watch; watch.elapsed() < duration;) {
-        veil->set("_Radius", sinLerp(kWideOpen, radius, watch.share(duration)));
+    target_ = target;
+    follow();
+    for (const Stopwatch watch; material();) {
+        material()->set("_Radius", sinLerp(kWideOpen, radius, watch.share(duration)));
+        if (watch.elapsed() >= duration) break;
         co_await nextFrame();
     }
-    veil->set("_Radius", radius);
+}
+
+void VeilHole::follow() {
+    if (!target_ || !material()) return;
+    if (auto* view = target_->object().getInParents<ScrollView>()) view->reveal(*target_);
+    const Vec2 size = interfaceSize();
+    center_ = glm::clamp(target_->worldRect().center(), Vec2(0.f), size);
+    material()->set("_Center", Vec4(center_.x, center_.y + (size.x - size.y) / 2, 0.f, 0.f) / size.x);
+    if (follower_) follower_->centerOn(center_);
 }
 
 }  // namespace brakmoor
