@@ -79,6 +79,8 @@ Routine TrainerController::open(TrainingTypes type, Handle<RectPart> target, flo
                                 float arrowOffset) {
     currentTarget = nullptr;
     currentType = type;
+    stopRoutine(highlightRoutine_);
+    eventButton->object().setActive(false);
     hideArrow();
     background->setMaterial(nullptr);
     const Vec3 side(right ? 1.f : -1.f, 1.f, 1.f);
@@ -154,7 +156,8 @@ void TrainerController::show(RectPart& target, float radius, float arrowAnimateC
     boxGroup->opacity = 0.f;
     background->setMaterial(maskMaterial);
     eventButton->object().setActive(false);
-    startRoutine(highlight(target, radius, arrowAnimateConstant));
+    stopRoutine(highlightRoutine_);
+    highlightRoutine_ = startRoutine(highlight(target, radius, arrowAnimateConstant));
 }
 
 Routine TrainerController::highlight(Handle<RectPart> target, float radius, float arrowOffset) {

@@ -63,6 +63,7 @@ private:
     bool hiding = false;
     /// Steps in their opening delay.
     int openings_ = 0;
+    RoutineId highlightRoutine_{};
     RoutineId arrowRoutine_{};
     RoutineId touchTextRoutine_{};
     /// Held back until the lines are typed.
