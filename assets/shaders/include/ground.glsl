@@ -31,11 +31,11 @@ float headlight() {
     float ahead = max(dot(offset, _SpotDirection.xz), 0.0);
     float aside = (offset.x * _SpotDirection.z - offset.y * _SpotDirection.x) / (0.6 + 0.27 * ahead);
     float cone = saturate(1.0 - aside * aside) * saturate(1.0 - ahead * _SpotShape.y);
-    return cone * cone * saturate(ahead * 0.3 - 0.3) * 1.5;
+    return cone * cone * saturate(ahead * 0.3 - 0.3) * 1.15;
 }
 
 vec3 groundLight(vec4 map, vec3 sun) {
-    vec3 light = _SkyLight * min(map.r * 4.0, 1.0) + sun * map.a + lampLightOf(map);
+    vec3 light = _SkyLight * min(map.r * 4.0, 1.0) + sun * (0.14 + 0.86 * map.a) + lampLightOf(map);
 #ifdef LAMPS
     light += _SpotColor * headlight();
 #endif

@@ -54,7 +54,7 @@ vec3 diffuseLight(vec3 world, vec3 normal, float openness) {
 #ifdef SCENERY
     vec3 light = daylight(normal, openness, 1.0);
 #else
-    vec3 light = daylight(normal, openness, 0.25 + 0.75 * ground.a);
+    vec3 light = daylight(normal, openness, 0.42 + 0.58 * ground.a);
 #endif
 #ifdef LAMPS
     vec3 lamps = lampLightOf(ground) * ((0.6 + 0.25 * normal.y) * saturate(2.0 - world.y * 0.18));

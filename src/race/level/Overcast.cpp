@@ -10,7 +10,9 @@ namespace {
 constexpr float kSunThroughCloud = 0.3f;
 /// The share of the sun's light that the cloud spreads over the sky.
 constexpr float kSunScattered = 0.22f;
-constexpr float kGreying = 0.45f;
+constexpr float kGreying = 0.55f;
+/// Cool, since a sunset greyed evenly turns to mud.
+constexpr Vec3 kCloudTint{0.9f, 0.93f, 1.17f};
 constexpr float kHorizonClearness = 0.35f;
 
 Color colorOf(Vec3 rgb) {
@@ -18,7 +20,7 @@ Color colorOf(Vec3 rgb) {
 }
 
 Vec3 greyed(Vec3 rgb) {
-    return lerp(rgb, Vec3((rgb.r + rgb.g + rgb.b) / 3.f), kGreying);
+    return lerp(rgb, kCloudTint * ((rgb.r + rgb.g + rgb.b) / 3.f), kGreying);
 }
 
 }  // namespace
