@@ -62,7 +62,8 @@ void MainMenuController::lateUpdate() {
     const float spread = interfaceSize().x / kInterfaceHeight / kReferenceAspect;
     for (const Mode& mode : modes_) {
         RectTransform& rect = mode.button->rectTransform();
-        if (rect.anchoredPosition().x == mode.x * spread) continue;
+        if (rect.rules().size.x == mode.width * spread && rect.anchoredPosition().x == mode.x * spread)
+            continue;
         rect.setAnchoredPosition({mode.x * spread, rect.anchoredPosition().y});
         rect.setWidth(mode.width * spread);
     }
