@@ -77,6 +77,7 @@ void Bench::timeFrames(benchmark::State& state, const std::function<void()>& dra
     }
     state.counters["floors"] = percentile(times, 0.5) / floor;
     state.counters["p99/median"] = percentile(times, 0.99) / percentile(times, 0.5);
+    state.counters["slowest/median"] = percentile(times, 1.0) / percentile(times, 0.5);
     state.counters["triangles"] = mostTriangles;
 }
 

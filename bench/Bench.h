@@ -46,6 +46,7 @@ benchmark::internal::Benchmark* addBenchmark(const std::string& name,
                                              std::function<void(benchmark::State&)> run);
 
 void addRideBenchmarks(Bench& bench);
+void addMenuBenchmarks(Bench& bench);
 
 /// How often operator new has been called on this thread.
 std::size_t allocationsSoFar();

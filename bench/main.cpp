@@ -13,6 +13,7 @@ int main(int count, char** arguments) {
         Bench bench(offscreen);
         addBenchmark("floor", [&](benchmark::State& state) { bench.timeFloor(state); });
         addRideBenchmarks(bench);
+        addMenuBenchmarks(bench);
         benchmark::RunSpecifiedBenchmarks();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -58,7 +58,10 @@ vec3 diffuseLight(vec3 world, vec3 normal, float openness) {
 #endif
 #ifdef LAMPS
     vec3 lamps = lampLightOf(ground) * ((0.6 + 0.25 * normal.y) * saturate(2.0 - world.y * 0.18));
-    light += (lamps + spotLight(world, normal)) * openness;
+#ifndef DISTANT
+    lamps += spotLight(world, normal);
+#endif
+    light += lamps * openness;
 #endif
     return light;
 }

@@ -43,10 +43,27 @@ struct Rasteriser {
 };
 
 /// A software rasteriser transforms vertices on the calling thread and fills pixels on the others, but only
-/// those of what has been flushed. So the backdrop is filled while the rest is being transformed.
-void finishBackdrop() {
-    if (state<Rasteriser>().inSoftware) glFlush();
-}
+/// those of what has been flushed. Flushing as the frame goes keeps both busy at once.
+class Pacer {
+public:
+    void before(int queue, int triangles) {
+        const auto entered = [&](int first) { return lastQueue_ < first && queue >= first; };
+        if (wanted_ && pending_ > 0 &&
+            (pending_ > kBatchTriangles || entered(kOpaqueQueue) || entered(kLastOpaqueQueue + 1))) {
+            glFlush();
+            pending_ = 0;
+        }
+        pending_ += triangles;
+        lastQueue_ = queue;
+    }
+
+private:
+    static constexpr int kBatchTriangles = 12000;
+
+    bool wanted_ = state<Rasteriser>().inSoftware;
+    int lastQueue_ = 0;
+    int pending_ = 0;
+};
 
 }  // namespace
 
@@ -87,12 +104,11 @@ void DrawList::draw(const Mat4& eye, bool mirrored) {
     sortCalls();
     Stage::Tally& drawn = stage().drawn;
     const Material* applied = nullptr;
-    bool inBackdrop = false;
+    Pacer pacer;
     for (const Call& call : calls_) {
-        if (inBackdrop && call.queue >= kOpaqueQueue) finishBackdrop();
-        inBackdrop = call.queue < kOpaqueQueue;
         const Mesh& mesh = call.renderer->meshSeenFrom(eye);
         if (call.section >= mesh.sectionCount()) continue;
+        pacer.before(call.queue, mesh.triangleCount(call.section));
         const Material* material = call.renderer->sharedMaterial(call.section).get();
         if (material != applied) material->apply();
         applied = material;

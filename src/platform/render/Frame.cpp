@@ -56,7 +56,7 @@ int GraphicsSettings::shaderQuality() const {
 }
 
 float GraphicsSettings::detailBias() const {
-    constexpr float kByQuality[] = {2.f, 1.6f, 1.f, 1.f};
+    constexpr float kByQuality[] = {2.2f, 1.8f, 1.f, 1.f};
     return kByQuality[std::clamp(qualityLevel, 0, kSmoothEdgesQuality)];
 }
 

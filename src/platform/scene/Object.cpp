@@ -1,5 +1,6 @@
 #include "platform/scene/Object.h"
 
+#include <memory_resource>
 #include <stdexcept>
 
 #include <glm/gtc/quaternion.hpp>
@@ -10,6 +11,11 @@
 #include "platform/scene/World.h"
 
 namespace brakmoor {
+namespace {
+
+constexpr std::size_t kActivityListBytes = 1024;
+
+}  // namespace
 
 Object::Object(std::string objectName) : name(std::move(objectName)) {}
 
@@ -47,7 +53,7 @@ void Object::setActive(bool active) {
     refreshActivity();
 }
 
-void Object::collectActivityChanges(std::vector<Component*>& changed) {
+void Object::collectActivityChanges(std::pmr::vector<Component*>& changed) {
     const bool live = activeSelf_ && !held_ && !doomed_ && (!parent_ || parent_->live_);
     if (live == live_) return;
     live_ = live;
@@ -63,7 +69,10 @@ void Object::collectActivityChanges(std::vector<Component*>& changed) {
 void Object::refreshActivity() {
     // The whole branch is switched before any component hears of it, so each sees a consistent tree. The
     // calls may switch objects again; components are only ever freed at the end of the frame.
-    std::vector<Component*> changed;
+    // The list of a small branch fits on the stack, so a lamp that blinks allocates nothing.
+    std::byte room[kActivityListBytes];
+    std::pmr::monotonic_buffer_resource memory(room, sizeof room);
+    std::pmr::vector<Component*> changed(&memory);
     collectActivityChanges(changed);
     const auto orderOf = [](const Component* component) { return component->order(); };
     if (!std::ranges::is_sorted(changed, {}, orderOf)) std::ranges::stable_sort(changed, {}, orderOf);

@@ -151,7 +151,7 @@ private:
     void moveUnder(Object& parent);
     void markMoved();
     void refreshActivity();
-    void collectActivityChanges(std::vector<Component*>& changed);
+    void collectActivityChanges(std::pmr::vector<Component*>& changed);
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

@@ -1,0 +1,71 @@
+// What a frame of the menus costs, and how long the game works between its launch and the home screen.
+#include "Bench.h"
+#include "core/player/GameSnapshotData.h"
+#include "platform/base/Strings.h"
+#include "platform/render/Frame.h"
+#include "platform/scene/Scene.h"
+#include "widgets/navigation/MenuNavigation.h"
+#include "widgets/navigation/Overlay.h"
+
+namespace brakmoor {
+namespace {
+
+constexpr int kFrames = 200;
+constexpr int kLaunches = 5;
+constexpr int kSettlingFrames = 120;
+
+/// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at home.
+void goHome(FreshGame& game) {
+    for (const SnapshotFlag& flag : kSnapshotFlags) {
+        flag.stored.set(false);
+    }
+    DataController::playerName.set("Ann");
+    DataController::lastSelectedCarModel.set("brawler_1000");
+    while (sceneName() != "mainmenu") {
+        game.step();
+    }
+    game.step();
+    captureScreen();
+}
+
+void timeLaunch(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        FreshGame game(true);
+        goHome(game);
+    }
+}
+
+void addScreen(Bench& bench, std::string_view name, const std::function<void()>& open) {
+    addBenchmark("menu/" + lowerCase(name), [&bench, open](benchmark::State& state) {
+        FreshGame game(true);
+        goHome(game);
+        graphicsSettings().qualityLevel = 2;
+        for (int frame = 0; frame < 2 * kSettlingFrames; ++frame) {
+            if (frame == kSettlingFrames) {
+                std::ranges::for_each(enumValues<OverlayKind>(), [](OverlayKind kind) {
+                    if (Overlay::isShown(kind)) Overlay::close(kind);
+                });
+                open();
+            }
+            game.step();
+        }
+        bench.timeFrames(
+            state, [&] { game.step(true); }, [] {});
+    })->Iterations(kFrames);
+}
+
+}  // namespace
+
+void addMenuBenchmarks(Bench& bench) {
+    addBenchmark("launch", timeLaunch)->Iterations(kLaunches);
+    for (const MenuState screen :
+         {MenuState::PLAYNOWSCREEN, MenuState::CARSELECT, MenuState::MODESELECT, MenuState::GANGS_MENU,
+          MenuState::MISSIONS_MENU, MenuState::ONLINE_RACES_MENU}) {
+        addScreen(bench, enumName(screen), [screen] { menuNavigation()->switchTo(screen); });
+    }
+    for (const OverlayKind overlay : {OverlayKind::Settings, OverlayKind::Store, OverlayKind::CaseOpening}) {
+        addScreen(bench, enumName(overlay), [overlay] { Overlay::open(overlay); });
+    }
+}
+
+}  // namespace brakmoor
