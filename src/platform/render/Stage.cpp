@@ -14,7 +14,7 @@ const std::vector<Camera*>& Stage::camerasInOrder() {
 }
 
 void Stage::expect(const Material& material) {
-    if (!screen().hasGraphics) return;
+    if (!screen().hasGraphics || material.renderQueue() < 0) return;
     if (std::ranges::count(expected_, material.shaderName(), &Material::shaderName) == 0) {
         expected_.push_back(material);
     }
