@@ -48,7 +48,7 @@ vec3 daylight(vec3 normal, float openness, float sunlit) {
 // All light on a matt surface: multiply its colour by this. What casts the map's shadows defines SCENERY.
 vec3 diffuseLight(vec3 world, vec3 normal, float openness) {
     vec4 ground = vec4(0.25, 0.25, 0.25, 1.0);
-#if QUALITY > 0 && (defined(LAMPS) || !defined(SCENERY))
+#if defined(LAMPS) || (QUALITY > 0 && !defined(SCENERY))
     ground = mix(ground, textureLod(_GroundMap, groundMapAt(world.xz), 0.0), sign(_GroundMapScale.x) * step(abs(world.x), 46.0));
 #endif
 #ifdef SCENERY

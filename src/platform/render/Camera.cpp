@@ -143,8 +143,8 @@ void Camera::renderInto(const RenderTarget* surface) {
     const Mat4 view = viewMatrix();
     Mat4 viewProjection = projectionMatrix() * view;
     const Mat4 eye = glm::inverse(view);
-    const float bias = detailBias * graphicsSettings().detailBias();
-    drawList_.gather(*this, viewProjection, eye[3], bias);
+    const float qualityBias = graphicsSettings().detailBias();
+    drawList_.gather(*this, viewProjection, eye[3], qualityBias);
     drawList_.announce(*this);
 
     // Textures start at their top row, so they are drawn upside down.
@@ -155,7 +155,7 @@ void Camera::renderInto(const RenderTarget* surface) {
     globals.set("_CameraRight", Vec3(eye[0]));
     globals.set("_CameraUp", Vec3(eye[1]));
     globals.set("_CameraFar", farClip);
-    globals.set("_DetailBias", bias);
+    globals.set("_DetailBias", detailBias * qualityBias);
     globals.set("_Mirrored", invertCulling ? 1.f : 0.f);
     globals.set("_UpsideDown", surface ? 1.f : 0.f);
     globals.set("_Time", frameTime().sinceSceneLoad);

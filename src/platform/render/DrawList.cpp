@@ -67,12 +67,12 @@ private:
 
 }  // namespace
 
-void DrawList::gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye, float detailBias) {
+void DrawList::gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye, float qualityBias) {
     const Frustum frustum(camera, viewProjection);
     seen_.clear();
     for (Renderer* renderer : stage().renderers) {
         if (!camera.layers.has(renderer->object().layer)) continue;
-        if (!renderer->detailRange.contains(eye, detailBias)) continue;
+        if (!renderer->detailRange.contains(eye, camera.detailBias, qualityBias)) continue;
         const Bounds box = renderer->bounds();
         if (box.empty() || !(renderer->neverCulled || frustum.touches(box))) continue;
         seen_.push_back({renderer, glm::distance(eye, box.center())});

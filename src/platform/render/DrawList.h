@@ -13,7 +13,7 @@ class Renderer;
 class DrawList {
 public:
     /// Keeps the renderers on the camera's layers that are in its view and within their distances.
-    void gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye, float detailBias);
+    void gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye, float qualityBias);
     /// Tells each that it is about to be drawn. Other cameras may render meanwhile.
     void announce(Camera& camera) const;
     /// `eye` is the camera's place in the world; `mirrored` says that the picture is turned over.

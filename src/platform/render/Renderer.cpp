@@ -5,10 +5,14 @@
 
 namespace brakmoor {
 
-bool DetailRange::contains(Vec3 eye, float bias) const {
+bool DetailRange::contains(Vec3 eye, float cameraBias, float qualityBias) const {
+    constexpr float kArmsLength = 3.f;
     if (!anchor) return true;
-    const float distance = glm::distance(eye, anchor->position()) * bias;
-    return distance >= from && distance < to;
+    const float distance = glm::distance(eye, anchor->position()) * cameraBias;
+    const auto beyond = [&](float limit) {
+        return distance * (limit > kArmsLength ? qualityBias : 1.f) >= limit;
+    };
+    return beyond(from) && !beyond(to);
 }
 
 Material& Renderer::material(int index) {

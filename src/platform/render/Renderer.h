@@ -18,7 +18,9 @@ struct DetailRange {
     float from = 0.f;
     float to = INFINITY;
 
-    bool contains(Vec3 eye, float bias) const;
+    /// Both biases multiply the distance. That of the quality level spares limits of a few metres, which tell
+    /// a view from inside a model from one outside it.
+    bool contains(Vec3 eye, float cameraBias, float qualityBias) const;
 };
 
 class Renderer : public Component {

@@ -108,6 +108,13 @@ TEST_F(RenderingTest, ModelsChangeDetailWithDistanceAndKeepTheirOwnMaterials) {
     findObject("seen")->setPosition({0.f, 0.f, 11.f});
     EXPECT_THAT(middle(), Shows(0, 255, 0));
     EXPECT_EQ(stage().drawn.drawCalls, 1);
+
+    // Low quality brings the change nearer, but not one that is within arm's length.
+    graphicsSettings().qualityLevel = 0;
+    findObject("seen")->setPosition({0.f, 0.f, 7.f});
+    EXPECT_THAT(middle(), Shows(0, 255, 0));
+    show(R"(<Model src="probe" lod="2" position="0 0 1.8"/>)");
+    EXPECT_THAT(middle(), Shows(255, 0, 0));
 }
 
 TEST_F(RenderingTest, ViewportPointsLeadToTheWorldAndBack) {
