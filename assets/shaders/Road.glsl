@@ -33,10 +33,12 @@ void main() {
     float solid = middle ? _TwoWay : float(edge);
     line *= max(solid, stripes(vPlace.y * 0.08, 0.36, width.y * 0.08)) * saturate(asphalt.g * 2.0);
     vec3 paint = middle ? mix(vec3(0.93), _CenterColor, _TwoWay) : vec3(0.93);
+#if QUALITY > 1
     // Sand or snow creeps in from the sides, raggedly.
     float drift = saturate((across - 5.8 + (asphalt.r - 0.52) * 9.0) * 1.5) * _Drift.a;
     paint = mix(paint, _Drift.rgb, drift);
     line = max(line, drift);
+#endif
     vec4 map = groundMap();
     vec3 light = groundLight(map, _SunColor * (_SunDirection.y * 0.9 + 0.1));
 #ifdef WET

@@ -37,7 +37,7 @@ void main() {
 #else
 void main() {
     vec3 color = vSky;
-#if QUALITY > 0
+#if QUALITY > 1 || (QUALITY > 0 && !defined(OVERCAST))
     vec3 clouds = texture(_MainTex, vCloudUv).rgb;
     float high = saturate(vDirection.y * 9.0 - 0.1);
 #ifdef OVERCAST
