@@ -22,11 +22,17 @@ void readPixels(GLuint framebuffer, Bitmap& into) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(Size2 size, bool smoothEdges, Sampling sampling)
+RenderTarget::RenderTarget(Size2 size, Sampling sampling)
     : texture_(std::make_shared<Texture>(size, sampling)) {
     if (!screen().hasGraphics) return;
     framebuffer_ = newFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id_, 0);
+    bindWindow();
+}
+
+RenderTarget::RenderTarget(Size2 size, bool smoothEdges) : RenderTarget(size, Sampling()) {
+    if (!framebuffer_) return;
+    bind();
     if (smoothEdges) {
         sampledFramebuffer_ = newFramebuffer();
         sampledColor_ = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSmoothSamples);

@@ -10,7 +10,9 @@ namespace brakmoor {
 class RenderTarget {
 public:
     /// With `smoothEdges` every pixel is sampled four times, and `resolve` must follow the drawing.
-    explicit RenderTarget(Size2 size, bool smoothEdges = false, Sampling sampling = {});
+    explicit RenderTarget(Size2 size, bool smoothEdges = false);
+    /// Without a depth buffer, for flat painting.
+    RenderTarget(Size2 size, Sampling sampling);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;

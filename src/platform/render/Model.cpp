@@ -6,6 +6,7 @@
 #include "platform/markup/Node.h"
 #include "platform/models/ModelRecipe.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 
 namespace brakmoor {
 namespace {
@@ -34,15 +35,38 @@ struct LoadedPart {
     std::vector<LoadedPart> children;
 };
 
-struct ModelCache {
-    std::map<std::string, LoadedPart, std::less<>> byName;
-};
+/// Forgets a model that the last few scenes have done without; whatever still shows it keeps its meshes.
+class ModelCache {
+public:
+    const LoadedPart& get(std::string_view name) {
+        if (scene_ != sceneName()) enterScene();
+        auto found = byName_.find(name);
+        if (found == byName_.end())
+            found = byName_.emplace(name, Entry{LoadedPart(loadModel(assets(), name))}).first;
+        found->second.scenesIdle = 0;
+        return found->second.model;
+    }
 
-const LoadedPart& loadedModel(std::string_view name) {
-    auto& cached = state<ModelCache>().byName;
-    if (const auto found = cached.find(name); found != cached.end()) return found->second;
-    return cached.emplace(name, loadModel(assets(), name)).first->second;
-}
+private:
+    /// Enough for a race's models to outlast a visit to the menus.
+    static constexpr int kMostScenesIdle = 2;
+
+    struct Entry {
+        LoadedPart model;
+        int scenesIdle = 0;
+    };
+
+    void enterScene() {
+        scene_ = sceneName();
+        for (auto& [name, entry] : byName_) {
+            ++entry.scenesIdle;
+        }
+        std::erase_if(byName_, [](const auto& item) { return item.second.scenesIdle > kMostScenesIdle; });
+    }
+
+    std::map<std::string, Entry, std::less<>> byName_;
+    std::string scene_;
+};
 
 void furnish(Object& object, const LoadedPart& part) {
     if (part.mesh) {
@@ -66,7 +90,7 @@ void furnish(Object& object, const LoadedPart& part) {
 }  // namespace
 
 void Model::load(std::string_view name) {
-    furnish(object(), loadedModel(name));
+    furnish(object(), state<ModelCache>().get(name));
 }
 
 void Model::build(const Node& node) {

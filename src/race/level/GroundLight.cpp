@@ -56,7 +56,7 @@ private:
 };
 
 TexturePtr softened(const RenderTarget& sharp) {
-    const RenderTarget soft(sharp.size(), false, {.repeat = true, .mipmaps = true});
+    const RenderTarget soft(sharp.size(), Sampling{.repeat = true, .mipmaps = true});
     Material blur("GroundSoften");
     blur.set("_MainTex", sharp.texture());
     soft.bind();
@@ -80,7 +80,7 @@ void GroundLight::start() {
     globals.set("_SunDirection", directionOf(sceneLighting().sunDirection));
 
     const Size2 size = glm::clamp(Size2(Vec2(kMapWidth, length) * kPixelsPerMetre), 1, kLargestPictureSide);
-    const RenderTarget sharp(size, false, {.repeat = true});
+    const RenderTarget sharp(size, Sampling{.repeat = true});
     sharp.clear(kOpenGround);
     const MapPainter painter(object(), length);
     painter.paint("GroundCover", {"scenery", "facade"});
