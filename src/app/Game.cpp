@@ -92,12 +92,12 @@ void registerGameComponents() {
 }
 
 Game::Game(const Options& options, const GameSetting& setting) : runtime_(runtimeOptions(options, setting)) {
-    if (!setting.scripted && !audio().open(AudioOutput::Speakers)) logWarning("there is no sound device");
     // First of all, as it refuses a folder that another process is using.
     prefs();
     if (setting.clock) provide(setting.clock);
     if (!setting.scripted) provide<Browser>(std::make_shared<SystemBrowser>());
     connectServers(options.server);
+    if (!setting.scripted && !audio().open(AudioOutput::Speakers)) logWarning("there is no sound device");
     provideStandIns();
     registerGameComponents();
     loadScene(kFirstScene);

@@ -151,13 +151,13 @@ void Autopilot::pace(const CarController& bike) const {
     const float brakingTime = 0.5f * line_.excessSpeed / bike.cachedCarData.upgradedBraking;
     const bool braking = timeLeft < brakingTime + lerp(0.7f, 0.3f, style_.skill);
     const bool gas = !braking && bike.currentSpeed < style_.limit && (style_.brake || timeLeft > kHorizon);
-    const bool clear = gas && timeLeft > 2.f;
+    const bool clear = !braking && timeLeft > 2.f;
     const Stunts& stunt = stunts();
     const float nitroNeeded = stunt.isNitroActive ? 0.f : std::min(1.f, stunt.nitroTotalTime * 0.5f);
     const bool onLine = std::abs(line_.x - bike.getPosition().x) < (stunt.isfrontLiftActive ? 3.f : 0.5f);
     setKey(Key::Up, gas);
     setKey(Key::Down, braking && style_.brake);
-    setKey(Key::LeftShift, style_.nitro && clear && stunt.nitroTimeLeft > nitroNeeded);
+    setKey(Key::LeftShift, style_.nitro && gas && clear && stunt.nitroTimeLeft > nitroNeeded);
     setKey(Key::Space, style_.wheelie && clear && onLine && bike.currentSpeed > kHighSpeed);
 }
 

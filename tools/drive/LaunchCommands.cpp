@@ -9,7 +9,6 @@
 #include "race/director/RunSetup.h"
 #include "race_ui/results/GameOverController.h"
 #include "services/application/ApplicationController.h"
-#include "widgets/navigation/RaceLaunch.h"
 
 namespace brakmoor {
 namespace {
@@ -46,10 +45,7 @@ void startRace(Player& player, const std::string& argument) {
     } else {
         throw std::runtime_error("there is no such map");
     }
-    chooseGameType(GameType::Racing);
-    appState().setCurrentLevelType(racing.currentMap().levelType);
-    appState().currentWeatherType = racing.currentRace()->weatherType;
-    appState().currentLaneType = LaneType::Oneway;
+    selectCurrentRace();
     enterRaceScene(player);
 }
 

@@ -27,6 +27,8 @@ public:
     void OnButtonBackClicked() override { goBackTo(MenuState::GANGS_MENU); }
     /// For the crews screen: the next display shows this map, won or not.
     void chooseMap(LevelType level);
+    /// The player level that opens the map.
+    int unlockLevel(int mapId) const;
 
 protected:
     void bind(Bindings& scene) override;
@@ -37,7 +39,6 @@ protected:
 private:
     int idOf(LevelType level) const;
     const LevelData& shown() const { return levels[currentMapId]; }
-    int unlockLevel(int mapId) const;
     /// Says whether the race list should open.
     bool moveOnIfWon();
     void showCurrentMap();

@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/player/DataController.h"
 #include "core/racing/Mission.h"
-#include "core/racing/RaceCatalogue.h"
+#include "core/racing/RacingController.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Renderer.h"
 #include "race/camera/CameraController.h"
@@ -69,6 +69,16 @@ void applyWeather(Precipitation precipitation) {
     if (appState().currentLevelType() != LevelType::Winter) {
         LevelController::instance()->roadMaterial->setShader(falls ? "RoadWet" : "Road");
     }
+}
+
+void selectCurrentRace() {
+    RacingController& racing = *RacingController::instance();
+    DataController::selectedGameType.set(GameType::Racing);
+    AppState& app = appState();
+    app.setCurrentGameType(GameType::Racing);
+    app.setCurrentLevelType(racing.currentMap().levelType);
+    app.currentWeatherType = racing.currentRace()->weatherType;
+    app.currentLaneType = LaneType::Oneway;
 }
 
 void selectMission(const Mission& mission) {

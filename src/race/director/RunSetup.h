@@ -15,6 +15,8 @@ Precipitation precipitationOfRun();
 /// Brings the rain or snow into the scene, and gives sky and road their look.
 void applyWeather(Precipitation precipitation);
 
+/// Selects the catalogue's current race, on the current map.
+void selectCurrentRace();
 /// Selects the mission's map in a light drawn at random.
 void selectMission(const Mission& mission);
 
