@@ -69,7 +69,8 @@ Knots readKnots(const Node& node, std::string_view attribute, std::size_t needed
             numbers.size() > needed + defaults.size()) {
             node.fail(fmt::format("'{}' in {} is not a point of {} numbers", point, attribute, needed));
         }
-        numbers.insert(numbers.end(), defaults.begin() + std::ssize(numbers) - needed, defaults.end());
+        const auto given = static_cast<std::ptrdiff_t>(numbers.size() - needed);
+        numbers.insert(numbers.end(), defaults.begin() + given, defaults.end());
         knots.push_back({Values(numbers.data(), numbers.size()), corner});
     }
     if (knots.size() < 2) node.fail(fmt::format("{} needs two points or more", attribute));
