@@ -29,10 +29,10 @@ RidingStyle styleFor(const Mission& mission) {
     const auto has = [&](RuleType rule) { return mission.rules.IsRuleExist(rule); };
     if (has(ElapsedTime)) return {.limit = 80.f, .nitro = false};
     if (has(WrongLaneTime)) return {.limit = 70.f, .nitro = false, .opposite = true};
-    if (has(NearPassWhileWheelie)) return {.limit = 150.f, .nitro = false, .close = true, .wheelie = true};
-    if (has(EliminatePolice)) return {.limit = 260.f};
+    if (has(NearPassWhileWheelie)) return {.limit = 220.f, .nitro = false, .close = true, .wheelie = true};
+    if (has(EliminatePolice)) return {};
     if (has(Distance)) return {.limit = 200.f, .nitro = false};
-    return {.limit = 200.f, .nitro = false, .brake = !has(BrakeCheck), .close = true};
+    return {.limit = 250.f, .nitro = false, .brake = !has(BrakeCheck), .close = true};
 }
 
 }  // namespace
