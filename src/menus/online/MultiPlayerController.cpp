@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/player/DataController.h"
+#include "economy/cases/MiniGameController.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/graphics/Image.h"
@@ -88,7 +89,8 @@ void MultiPlayerController::CollectReward(int reward) {
         DataController::addCoins(prize->count, CoinTransactionType::MULTIPLAYERBET);
         MenuSoundController::playFromPool(AudioType::UI_MEDIUM_WIN);
     } else {
-        /*CASE*/
+        MiniGameController::openFreeCase(
+            prize->type == MultiPlayerRewardTypes::GOLD_CASE ? CaseKind::Premium : CaseKind::Standard);
     }
     SetMultiplayerInformation();
 }

@@ -10,12 +10,16 @@ namespace {
 
 void logResult(AdRequestMenu placement, bool completed) {
     if (!completed) return QXAnalytics::LogEvent("rewarded_ad_closed", {{"ad_source", placement}});
-    for (const char* eventName : {"ad_displayed", "rewarded_ad_completed"}) {
-        QXAnalytics::LogEvent(eventName, {{"ad_type", "REWARDED"}, {"ad_source", placement}});
-    }
+    logRewardedVideoWatched(enumName(placement));
 }
 
 }  // namespace
+
+void logRewardedVideoWatched(std::string_view source) {
+    for (const char* eventName : {"ad_displayed", "rewarded_ad_completed"}) {
+        QXAnalytics::LogEvent(eventName, {{"ad_type", "REWARDED"}, {"ad_source", std::string(source)}});
+    }
+}
 
 bool isRewardedVideoAvailable() {
     return AdManager::instance()->isRewardBasedVideoLoaded() && !DataController::adFree();

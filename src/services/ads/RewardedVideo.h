@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "core/Enums.h"
 
@@ -11,6 +12,9 @@ class Component;
 
 /// One is loaded and the player is not ad-free.
 bool isRewardedVideoAvailable();
+
+/// Logs the two events of a video that was watched to its end.
+void logRewardedVideoWatched(std::string_view source);
 
 /// Logs how the video ended and calls `finished` once, unless the owner is gone by then. A video that is no
 /// longer available counts as not completed.
