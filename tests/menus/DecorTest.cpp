@@ -1,7 +1,7 @@
-#include "MenuTest.h"
 #include "menus/decor/LineRenderer.h"
 #include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/graphics/Image.h"
+#include "support/MenuTest.h"
 
 namespace brakmoor {
 namespace {

@@ -1,8 +1,8 @@
-#include "MenuTest.h"
 #include "core/racing/RacingController.h"
 #include "core/settings/SyncedData.h"
 #include "menus/custom/CustomRace.h"
 #include "platform/ui/graphics/Image.h"
+#include "support/MenuTest.h"
 #include "widgets/overlays/PopupController.h"
 #include "widgets/trainer/TrainerController.h"
 

@@ -12,7 +12,7 @@ namespace brakmoor {
 
 void FreeCarPopupController::bind(Bindings& scene) {
     Overlay::bind(scene);
-    scene.reference("messageLabel", messageLabel);
+    scene.reference("loanLabel", messageLabel);
     scene.reference("carTexture", carTexture);
     scene.handler("closeFreeBike", [this] { hide(); });
 }
