@@ -144,9 +144,10 @@ void StoreController::buttonOfferClicked(FreeOfferData offer) {
     if (offer.offerType == FreeOfferType::TWITTER) displayTwitterPage();
     if (offer.offerType == FreeOfferType::RATE) openUrl(config().links["store"]);
     if (offer.offerType == FreeOfferType::APP) openUrl(offer.appLink);
-    if (offer.offerType == FreeOfferType::SIGNIN) {
-        appState().isLoggedIn ? updateGoogleProfile() : PlayGamesController::instance()->Login();
-    }
+    if (offer.offerType != FreeOfferType::SIGNIN) return;
+    if (appState().isLoggedIn) return updateGoogleProfile();
+    // A race has no game service; the started offer pays at the next sign-in.
+    if (const auto& games = PlayGamesController::instance()) games->Login();
 }
 
 Routine StoreController::openPage(std::string network) {
