@@ -151,6 +151,7 @@ void MapController::showCurrentMap() {
         level.racePoints->setActive(&level == &shown());
     }
     racing().setCurrentMap(currentMapId);
+    appState().setCurrentLevelType(shown().type);
     shown().mapToggle->setOnSilently(true);
     mapTitle->setTerm(termFor("", enumName(shown().type)));
     mapImage->setSprite(shown().mapSprite);
@@ -228,7 +229,6 @@ void MapController::buttonMapClicked(Object& mapButtonObj) {
                                      translate("reachtounlockmap", std::to_string(unlockLevel(id))));
     }
     currentMapId = id;
-    appState().setCurrentLevelType(shown().type);
     DataController::selectedLevel.set(shown().type);
     showCurrentMap();
     mapScrollPos = 0.f;

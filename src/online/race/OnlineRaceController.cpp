@@ -129,9 +129,17 @@ void OnlineRaceController::endMultiplayerGameWithDisconnect() {
     runState().gameStatus = GameStatus::GAMEOVER;
     frameTime().scale = 0.f;
     SoundController::instance()->stopCarEngineSound();
-    PopupController::display(translate("connectionlost"), translate("youaredisconnected"));
-    const auto goHome = [] { GameController::instance()->homeButtonClicked(); };
-    PopupController::addButton(translate("ok"), goHome, PopupButtonColor::YELLOW);
+    startRoutine(tellDisconnectAndLeave());
+}
+
+Routine OnlineRaceController::tellDisconnectAndLeave() {
+    PopupController::tell("connectionlost", translate("youaredisconnected"));
+    // However the popup is closed: behind it there is only a frozen race.
+    co_await endOfFrame();
+    while (PopupController::isOpen()) {
+        co_await nextFrame();
+    }
+    GameController::instance()->homeButtonClicked();
 }
 
 }  // namespace brakmoor

@@ -35,6 +35,7 @@ private:
     void displayConnectionLostAndEndGame();
     Routine awaitConnection();
     void endMultiplayerGameWithDisconnect();
+    Routine tellDisconnectAndLeave();
 
     Handle<Object> connectionLostLabel_;
     Handle<OpponentReplay> replay_;
