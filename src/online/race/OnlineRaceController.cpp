@@ -136,9 +136,9 @@ Routine OnlineRaceController::tellDisconnectAndLeave() {
     PopupController::tell("connectionlost", translate("youaredisconnected"));
     // However the popup is closed: behind it there is only a frozen race.
     co_await endOfFrame();
-    while (PopupController::isOpen()) {
+    do {
         co_await nextFrame();
-    }
+    } while (PopupController::isOpen());
     GameController::instance()->homeButtonClicked();
 }
 
