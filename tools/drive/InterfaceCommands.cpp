@@ -60,7 +60,12 @@ Vec2 locate(Player& player, const Test& test) {
     RectTransform* found = nullptr;
     player.waitFor("it to be shown", [&] { return (found = findShown(test)) != nullptr; });
     for (const Object* above = found->object().parent(); above; above = above->parent()) {
-        if (auto* view = above->get<ScrollView>()) view->reveal(*found);
+        auto* view = above->get<ScrollView>();
+        if (!view) continue;
+        view->reveal(*found);
+        // A panel may lie over that part of the view.
+        if (found->widget() && !isReachable(*found))
+            view->setNormalizedPosition(view->positionCentering(*found));
     }
     return found->screenPoint();
 }
