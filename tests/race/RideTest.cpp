@@ -43,6 +43,18 @@ TEST_F(RideTest, AContactIsACrashFromTheToleratedClosingSpeedOn) {
     }
 }
 
+TEST_F(RideTest, AVehicleThatDropsOutLetsGoOfTheBikeItTouches) {
+    startRun(GameType::FreeRide);
+    const float aside = traffic().activeAI().front()->halfWidth + bike().halfWidth - 0.1f;
+    AIController& neighbour = onlyVehicle({-aside, 0.f}, bike().currentSpeed);
+    runFrames(3);
+    ASSERT_EQ(bike().currentStrafeSpeed, 0.f);
+
+    neighbour.isActive = false;
+    runFrames();
+    EXPECT_EQ(bike().currentStrafeSpeed, bike().cachedCarData.upgradedHandling);
+}
+
 TEST_F(RideTest, TheRoadSideBumpsBelowFiftyAndCrashesAbove) {
     for (const auto& [speed, crashes] : {std::pair(49.f, 0), std::pair(51.f, 1)}) {
         startRun(GameType::FreeRide);

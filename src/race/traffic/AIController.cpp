@@ -226,7 +226,8 @@ void AIController::checkNearPass() {
 }
 
 void AIController::lateUpdate() {
-    if (!isActive) return;
+    // A rival may be eliminated while it touches the bike.
+    if (!isActive) return endContact();
     const CarController& bike = *carController_;
     if (!isColliderEnabled || std::abs(z() - bike.getPosition().z) >= halfLength + bike.halfLength)
         return endContact();
