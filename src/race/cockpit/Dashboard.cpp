@@ -6,11 +6,11 @@
 #include "platform/scene/Bindings.h"
 #include "platform/text/TextMesh.h"
 #include "race/bike/CarController.h"
+#include "widgets/helpers/Formats.h"
 
 namespace brakmoor {
 namespace {
 
-constexpr float kMilesPerKilometre = 0.6213712f;
 /// Seconds between two changes of a gauge's figures.
 constexpr float kFiguresInterval = 0.1f;
 

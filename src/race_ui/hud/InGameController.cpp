@@ -17,6 +17,7 @@
 #include "race/director/RunState.h"
 #include "race/director/Stunts.h"
 #include "race_ui/hud/RunTexts.h"
+#include "widgets/helpers/Formats.h"
 
 namespace brakmoor {
 namespace {

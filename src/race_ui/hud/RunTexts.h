@@ -5,8 +5,6 @@
 
 namespace brakmoor {
 
-inline constexpr float kMilesPerKilometre = 0.6213712f;
-
 /// "12.3", a space and the word for seconds.
 std::string secondsText(float duration);
 

@@ -10,6 +10,7 @@
 namespace brakmoor {
 
 inline constexpr float kMetresPerMile = 1609.344f;
+inline constexpr float kMilesPerKilometre = 0.6213712f;
 
 /// A kilometre or a mile, as the player has chosen.
 float metresPerDistanceUnit();
