@@ -54,6 +54,8 @@ TEST(KillTest, LosesNoFinishedFrameAndSplitsNoPurchase) {
     {
         Game game({.dataFolder = folder.path()}, {});
         DataController::tickets.set(0);
+        // A shopper that lives to reach the menu would be paid for its silent sign-in.
+        DataController::offerSigninCompleted.set(true);
         DataController::addCoins(kFortune - DataController::coins(), CoinTransactionType::PUSH);
         game.runtime().frame(kStep);
     }
