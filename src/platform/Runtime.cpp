@@ -108,6 +108,8 @@ void Runtime::frame(float realSeconds, bool draw) {
     Scheduler& scheduler = state<Scheduler>();
 
     advanceClocks(realSeconds);
+    // A tap in a scene's first frame must find the scene set up.
+    world.runStarts();
     routeInterfaceInput();
     guarded(*this, [] { state<FrameEvents>().answersDue.raise(); });
     world.runStarts();

@@ -17,9 +17,12 @@ public:
 
 protected:
     void bind(Bindings& scene) override { scene.handler("note", &Notebook::note); }
+    void start() override { started_ = true; }
 
 private:
-    void note(const std::string& text) { notes.push_back(text); }
+    void note(const std::string& text) { notes.push_back(started_ ? text : "too early"); }
+
+    bool started_ = false;
 };
 
 class InterfaceTest : public EngineTest {

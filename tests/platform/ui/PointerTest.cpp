@@ -28,6 +28,12 @@ TEST_F(PointerTest, AnOverlayTakesTapsAndPromptKeysFromWhatItCovers) {
     EXPECT_THAT(takeNotes(), ElementsAre("under", "under"));
 }
 
+TEST_F(PointerTest, APressInAScenesFirstFrameFindsItStarted) {
+    loadSceneXml(R"x(<Notebook/><Canvas><PointerArea size="4000" onDown="note(down)"/></Canvas>)x");
+    point(Down, kMiddle);
+    EXPECT_THAT(takeNotes(), ElementsAre("down"));
+}
+
 TEST_F(PointerTest, HitsFollowMirroringAndStopAtClips) {
     show(R"x(<Rect size="400 100" scale="-1 1" clips="true">
                <Button anchor="left" size="100 400" onClick="note(hit)"/>
