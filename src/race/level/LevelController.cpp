@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "platform/base/Assets.h"
 #include "platform/scene/Bindings.h"
+#include "race/level/GameFlareController.h"
 #include "race/level/GroundLight.h"
 #include "race/level/LevelTile.h"
 #include "race/level/LocomotiveController.h"
@@ -80,6 +81,10 @@ void LevelController::applyWeather() {
     object().forEach([&](Object& part) {
         if (contains(part.name, "halo") || contains(part.name, "glow")) part.setActive(dark);
     });
+    for (GameFlareController* lamps : object().getAllInChildren<GameFlareController>()) {
+        lamps->prepare();
+        lamps->toggle(dark);
+    }
 }
 
 std::vector<LevelTile*> LevelController::getTiles() const {

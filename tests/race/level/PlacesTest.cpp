@@ -4,6 +4,8 @@
 #include "core/player/DataController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frame.h"
+#include "platform/render/Renderer.h"
+#include "race/level/GameFlareController.h"
 #include "race/level/LevelController.h"
 #include "support/GameTest.h"
 
@@ -43,6 +45,16 @@ TEST_P(PlacesTest, TheWrapCannotBeSeenAheadOrInTheMirrors) {
         const Bitmap after = viewFrom(kWrapPoint, heading);
         EXPECT_LT(differingPixels(after, viewFrom(kWrapPoint + length, heading)), 60);
         EXPECT_GT(differingPixels(after, viewFrom(kWrapPoint + length / 2.f, heading)), 3000);
+    }
+}
+
+TEST_F(PlacesTest, WarningLampsFlareOnlyAfterDark) {
+    for (const WeatherType light : {WeatherType::Day, WeatherType::Night}) {
+        appState().currentWeatherType = light;
+        loadGameScene(R"(<Use src="scenes/race/night"/><Include src="scenes/race/desert"/><Camera/>)");
+        const GameStopFlare& lamp = findComponent<GameFlareController>()->flares.at(0);
+        ASSERT_TRUE(lamp.renderer);
+        EXPECT_EQ(lamp.renderer->enabled(), light == WeatherType::Night);
     }
 }
 
