@@ -29,7 +29,8 @@ void main() {
     vec3 side = normalize(cross(toEye, vec3(0.0, 1.0, 0.0)));
     vOffset = aUv * 2.0 - 1.0;
     vColor = aColor * _Color;
-    vColor.a *= facing * sqrt(clearness(world)) * (1.0 + 0.5 * _StopLight);
+    // Lamps cut through haze far better than bodywork does; in rain they are all that shows of distant traffic.
+    vColor.a *= facing * pow(clearness(world), 0.2) * (1.0 + 0.5 * _StopLight);
     gl_Position = project(world + (side * vOffset.x + cross(side, toEye) * (vOffset.y * (1.0 + 2.0 * _Mirrored)) + toEye * 0.6) * radius);
 }
 #else
