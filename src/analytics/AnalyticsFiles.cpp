@@ -67,7 +67,7 @@ EventParameters LoadUserProperties() {
 void SaveUserProperties(const EventParameters& properties) {
     std::vector<StoredProperty> list;
     for (const EventParameter& property : properties) {
-        const auto as = [&]<class T>(T) {
+        const auto as = [&]<class T>(const T&) {
             const T* value = std::get_if<T>(&property.value.held);
             return value ? std::optional(*value) : std::nullopt;
         };

@@ -155,7 +155,7 @@ std::vector<std::string> Career::play(bool withMissions) {
 
 }  // namespace
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     std::int32_t seed = 1;
     float skill = RidingStyle().skill;
     bool racesOnly = false;
@@ -170,4 +170,7 @@ int main(int count, char** arguments) {
         fmt::print(stderr, "brakmoor-career: {}\n", fault);
     }
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "brakmoor-career: %s\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -11,7 +11,7 @@ Player::Player(Options options, GameSetting setting, Window* presenting)
     : clock_(std::make_shared<ManualClock>(
           std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()))),
       options_(std::move(options)),
-      setting_(setting),
+      setting_(std::move(setting)),
       presenting_(presenting) {
     setting_.clock = clock_;
     restart();

@@ -29,7 +29,7 @@ struct ModeButton {
     MenuState state;
     const char* event;
     /// Without one, the screen sets the game type when its race starts.
-    std::optional<GameType> gameType = {};
+    std::optional<GameType> gameType;
 };
 
 constexpr ModeButton kModeButtons[] = {

@@ -65,6 +65,7 @@ void Animator::Track::bind(Bindings& scene) {
     if (ease || property == "active") return;
     for (std::size_t channel = 1; channel <= width; ++channel) {
         std::vector<Vec2> points;
+        points.reserve(keys.size());
         for (const std::vector<float>& key : keys) {
             points.emplace_back(key[0], key[channel]);
         }

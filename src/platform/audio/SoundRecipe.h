@@ -17,7 +17,7 @@ struct Samples {
     /// Left and right take turns when there are two channels.
     std::vector<std::int16_t> values;
 
-    float length() const { return static_cast<float>(values.size() / channels) / kSampleRate; }
+    float length() const { return static_cast<float>(values.size()) / channels / kSampleRate; }
 };
 
 /// Throws LoadError.

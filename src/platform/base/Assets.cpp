@@ -30,7 +30,7 @@ std::vector<std::string> Assets::installedFolders() {
 std::optional<std::string> Assets::find(std::string_view name) const {
     if (!staysInside(name)) return std::nullopt;
     for (const std::string& folder : folders_) {
-        const fs::path file = fs::path(folder) / name;
+        fs::path file = fs::path(folder) / name;
         std::error_code error;
         if (fs::is_regular_file(file, error)) return file;
     }

@@ -14,8 +14,8 @@ char lowerCase(char letter) {
 template <class Number, class... Base>
 bool parseNumber(std::string_view text, Number& value, Base... base) {
     Number parsed{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed, base...);
+    const char* end = std::to_address(text.end());
+    const auto [stop, error] = std::from_chars(std::to_address(text.begin()), end, parsed, base...);
     if (error != std::errc() || stop != end) return false;
     value = parsed;
     return true;

@@ -66,7 +66,7 @@ std::optional<Bitmap> toBitmap(SDL_Surface* decoded) {
 
 Pixel Pixel::from(Color color) {
     const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(clamp01(channel) * 255.f + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255.f));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -69,6 +69,7 @@ public:
     template <class Visit>
     void forEach(Visit&& visit) {
         visit(*this);
+        // NOLINTNEXTLINE(modernize-loop-convert): a visit may add children.
         for (std::size_t index = 0; index < children_.size(); ++index) {
             children_[index]->forEach(visit);
         }

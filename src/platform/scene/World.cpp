@@ -69,6 +69,7 @@ void World::removeDestroyed() {
         for (const Handle<Object>& object : std::exchange(doomed_, {})) {
             if (!object) continue;
             object->forEach([](Object& leaving) {
+                // NOLINTNEXTLINE(modernize-loop-convert): a farewell may add components.
                 for (std::size_t index = 0; index < leaving.components_.size(); ++index) {
                     Component& component = *leaving.components_[index];
                     if (component.awoke_) guarded(component, [&] { component.onDestroy(); });

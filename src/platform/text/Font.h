@@ -8,7 +8,7 @@
 
 #include "platform/graphics/Bitmap.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name.
 
 namespace brakmoor {
 

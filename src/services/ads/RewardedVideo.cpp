@@ -30,7 +30,7 @@ void playRewardedVideo(AdRequestMenu placement, Component& owner, std::function<
     ApplicationController::displayRewarded(placement);
     if (!available) return finished(false);
     AdManager::SetRewardedVideoHandler(
-        [placement, alive = Handle<Component>(owner), finished](bool completed) {
+        [placement, alive = Handle<Component>(owner), finished = std::move(finished)](bool completed) {
             AdManager::SetRewardedVideoHandler(nullptr);
             logResult(placement, completed);
             if (alive) finished(completed);

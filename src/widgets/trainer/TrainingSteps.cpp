@@ -17,7 +17,7 @@ constexpr std::string_view kGreen = "#89FF33";
 struct Line {
     TrainingTypes step;
     /// Of its marked words; empty for a line without any.
-    std::string_view color = {};
+    std::string_view color;
 };
 
 using enum TrainingTypes;

@@ -40,7 +40,7 @@ protected:
 
     HttpReply exchange(const std::string& url, std::optional<Form> form = {}) {
         std::optional<HttpReply> reply;
-        owner->startRoutine(ask(url, form, &reply));
+        owner->startRoutine(ask(url, std::move(form), &reply));
         runFrames(2);
         return reply.value();
     }

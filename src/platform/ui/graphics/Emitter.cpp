@@ -15,8 +15,9 @@ constexpr float kFadingShare = 0.3f;
 
 void Emitter::bind(Bindings& scene) {
     Graphic::bind(scene);
-    if (std::string name; scene.value("sprite", name) && !(sprite_ = Sprite::find(name))) {
-        scene.node().fail("there is no picture '" + name + "'");
+    if (std::string name; scene.value("sprite", name)) {
+        sprite_ = Sprite::find(name);
+        if (!sprite_) scene.node().fail("there is no picture '" + name + "'");
     }
     scene.value("colors", colors_);
     scene.value("count", count_);
