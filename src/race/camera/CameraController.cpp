@@ -38,6 +38,7 @@ float wantedPull() {
 void CameraSettings::bind(Bindings& scene) {
     scene.required("mode", mode);
     scene.required("fov", fov);
+    scene.optionalReference("shows", shows);
 }
 
 void CameraController::bind(Bindings& scene) {
@@ -79,6 +80,9 @@ void CameraController::changeCamera() {
     const auto entry = std::ranges::find(
         cameraSettings_, stored == CameraMode::NONE ? CameraMode::HOOD : stored, &CameraSettings::mode);
     if (entry != cameraSettings_.end()) currentCameraSettings = *entry;
+    for (const CameraSettings& view : cameraSettings_) {
+        if (view.shows) view.shows->setActive(view.mode == currentCameraSettings.mode);
+    }
 
     CarController& bike = *runState().carController;
     if (currentCameraSettings.isOnBike()) {

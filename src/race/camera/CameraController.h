@@ -14,6 +14,8 @@ struct CameraSettings {
     CameraMode mode = CameraMode::HOOD;
     /// Vertical, in degrees.
     float fov = 60.f;
+    /// What only this view shows; may be empty.
+    Handle<Object> shows;
 
     void bind(Bindings& scene);
     /// From the rider's place rather than from behind.
