@@ -97,4 +97,19 @@ void setDatabaseAside(const std::string& file) {
     }
 }
 
+Database openOrBeginAnew(const std::string& file) {
+    const auto open = [&] {
+        Database database(file);
+        database.checkIntegrity();
+        database.useWriteAheadLog();
+        return database;
+    };
+    try {
+        return open();
+    } catch (const DamagedStorage&) {
+        setDatabaseAside(file);
+        return open();
+    }
+}
+
 }  // namespace brakmoor

@@ -50,5 +50,7 @@ private:
 
 /// Renames a closed database and its journals to the first free "FILE.damaged-N".
 void setDatabaseAside(const std::string& file);
+/// Checked, and with a write-ahead log. A damaged file is set aside and an empty one begun.
+Database openOrBeginAnew(const std::string& file);
 
 }  // namespace brakmoor

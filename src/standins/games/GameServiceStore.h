@@ -1,8 +1,6 @@
 // The local game service's records: achievements, scores and saved games. A reset of the game leaves them.
 #pragma once
 
-#include <optional>
-
 #include "platform/storage/Database.h"
 
 namespace brakmoor {
@@ -49,9 +47,7 @@ public:
     void erase(const std::string& fileName);
 
 private:
-    void open(const std::string& file);
-
-    std::optional<Database> database_;
+    Database database_;
 };
 
 }  // namespace brakmoor

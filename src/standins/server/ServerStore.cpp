@@ -19,55 +19,42 @@ std::string hashOf(std::string_view password) {
 
 }  // namespace
 
-ServerStore::ServerStore(const std::string& file) {
-    try {
-        open(file);
-    } catch (const DamagedStorage&) {
-        database_.reset();
-        setDatabaseAside(file);
-        open(file);
-    }
-}
-
-void ServerStore::open(const std::string& file) {
-    database_.emplace(file);
-    database_->checkIntegrity();
-    database_->useWriteAheadLog();
-    database_->run(
+ServerStore::ServerStore(const std::string& file) : database_(openOrBeginAnew(file)) {
+    database_.run(
         "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, password_hash TEXT, name TEXT, level)");
-    database_->run("CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, record TEXT)");
+    database_.run("CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, record TEXT)");
 }
 
 Account ServerStore::createAccount() {
     const std::string password = randomHex(kPasswordBytes);
     const auto rows =
-        database_->run("INSERT INTO users(password_hash) VALUES(?) RETURNING id", {hashOf(password)});
+        database_.run("INSERT INTO users(password_hash) VALUES(?) RETURNING id", {hashOf(password)});
     return {static_cast<int>(std::get<std::int64_t>(rows.at(0).at(0))), password};
 }
 
 bool ServerStore::isValid(const Account& account) {
     return !database_
-                ->run("SELECT 1 FROM users WHERE id = ? AND password_hash = ?",
-                      {account.id, hashOf(account.password)})
+                .run("SELECT 1 FROM users WHERE id = ? AND password_hash = ?",
+                     {account.id, hashOf(account.password)})
                 .empty();
 }
 
 void ServerStore::recordProfile(int id, const std::string& name, int level) {
-    database_->run("UPDATE users SET name = substr(?, 1, 64), level = ? WHERE id = ?", {name, level, id});
+    database_.run("UPDATE users SET name = substr(?, 1, 64), level = ? WHERE id = ?", {name, level, id});
 }
 
 void ServerStore::logEvents(const std::vector<std::string>& records) {
-    database_->transaction([&] {
+    database_.transaction([&] {
         for (const std::string& record : records) {
-            database_->run("INSERT INTO events(record) VALUES(?)", {record});
+            database_.run("INSERT INTO events(record) VALUES(?)", {record});
         }
-        database_->run("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?", {kEventsKept});
+        database_.run("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?", {kEventsKept});
     });
 }
 
 std::vector<std::string> ServerStore::events() {
     std::vector<std::string> records;
-    for (const Database::Row& row : database_->run("SELECT record FROM events ORDER BY id")) {
+    for (const Database::Row& row : database_.run("SELECT record FROM events ORDER BY id")) {
         records.push_back(std::get<std::string>(row[0]));
     }
     return records;

@@ -1,8 +1,6 @@
 // The local server's records: accounts, and the latest analytics events.
 #pragma once
 
-#include <optional>
-
 #include "platform/storage/Database.h"
 
 namespace brakmoor {
@@ -29,12 +27,10 @@ public:
     std::vector<std::string> events();
 
     /// For routes with tables of their own.
-    Database& database() { return *database_; }
+    Database& database() { return database_; }
 
 private:
-    void open(const std::string& file);
-
-    std::optional<Database> database_;
+    Database database_;
 };
 
 }  // namespace brakmoor
