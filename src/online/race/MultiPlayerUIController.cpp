@@ -62,6 +62,9 @@ void MultiPlayerUIController::start() {
     for (RacerCursor& cursor : racerCursors_) {
         cursor.reset();
     }
+    // The list stands still in the count-down, during which the player rolls ahead.
+    racerCursors_[kPlayer].showPosition(1);
+    racerCursors_[kOpponent].showPosition(2);
     QXAnalytics::LogEvent("multiplayer_race_started", {{"type_level", appState().currentLevelType()}});
 }
 
