@@ -110,8 +110,9 @@ void PlayGamesController::saveProgress(const SavedGameMetadata& metadata) {
     const GameSnapshotData snapshot = CreateNewSnapshot();
     const std::optional<std::string> data = encodeUtf16(writeJson(snapshot));
     if (!data) return tellFailure("couldnotsave", SavedGameStatus::InternalError);
-    const std::string description = fmt::format("Player:{}, Level:{}, {} Coin, {}Ticket", snapshot.PlayerName,
-                                                snapshot.Level, snapshot.Coins, snapshot.Tickets);
+    const std::string description =
+        fmt::format("Player:{}, Level:{:.7g}, {} Coin, {}Ticket", snapshot.PlayerName, snapshot.Level,
+                    snapshot.Coins, snapshot.Tickets);
     SaveGame(newFileName(), description, metadata, *data);
 }
 
