@@ -12,7 +12,8 @@ endfunction()
 set(roboto /usr/share/fonts/truetype/roboto/unhinted)
 package_assets(fonts
     ${roboto}/RobotoCondensed-Regular.ttf ${roboto}/RobotoCondensed-Bold.ttf ${roboto}/RobotoCondensed-BoldItalic.ttf
-    /usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf)
+    /usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf
+    /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf)
 configure_file(/usr/share/fonts-materialdesignicons-webfont/scss/_variables.scss
     ${GENERATED_ASSETS}/fonts/icon-names.scss COPYONLY)
 

@@ -144,6 +144,21 @@ TEST_F(RewardsTest, TheCalendarRunsThroughAMonthAndIgnoresATurnedClock) {
     EXPECT_EQ(calendarDay().day, 1);
 }
 
+TEST_F(RewardsTest, ARewardDueCenturiesAheadIsDueTomorrow) {
+    // As a clock that ran ahead, or a save from one, leaves it. The tests' clock stands at noon.
+    const LocalTime farAhead = *parseDate("2999-01-01");
+    DataController::nextLoginBonusDate.set(farAhead);
+    DataController::nextBonusDate.set(farAhead);
+    enterMenu();
+    Overlay::open(OverlayKind::LoginBonus);
+    runFrames(2);
+    EXPECT_EQ(label("waitTimeLeftLabel"), "12:00:00");
+    EXPECT_FALSE(dailyRaceDay(7).canClaim);
+    clock->advance(kDay / 2);
+    EXPECT_TRUE(calendarDay().canClaim);
+    EXPECT_TRUE(dailyRaceDay(7).canClaim);
+}
+
 TEST_F(RewardsTest, AMissedDayLeadsBackToTheStartOfTheWeekOrOfTheStreak) {
     for (const auto& [claimed, next] : {std::pair(0, 1), {6, 1}, {7, 8}, {12, 8}, {27, 22}, {28, 1}}) {
         DataController::lastClaimedDailyLoginBonusDayNumber.set(claimed);

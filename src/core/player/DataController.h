@@ -203,7 +203,7 @@ public:
     // Daily rewards and free cases: all due at once for a new player.
     static constexpr StoredDate nextBonusDate{"nextBonusDate"};
     static constexpr Whole lastClaimedDailyBonusDayNumber{"lastClaimedDailyBonusDayNumber", 0};
-    static constexpr StoredDate nextLoginBonusDate{"nextLoginBonusDate"};
+    static constexpr StoredDate nextLoginBonusDate{"nextLoginBonusDate", formatDate, trustedLocalNow};
     static constexpr Whole lastClaimedDailyLoginBonusDayNumber{"lastClaimedDailyLoginBonusDayNumber", 0};
     static constexpr StoredDate nextFreePremiumCaseDate{"nextFreePremiumCaseDate", formatDateTime};
     static constexpr StoredDate nextFremiumCaseWithAdDate{"nextFremiumCaseWithAdDate", formatDateTime};

@@ -17,6 +17,16 @@ constexpr DailyLoginBonus kFirstWeek[] = {{1000, DT_SMALLCOIN}, {2000, DT_SMALLC
 constexpr int kFirstMediumGoldDay = 13;
 constexpr int kFirstBigGoldDay = 25;
 
+/// Days from `today` to the stored date on which a reward is next due. The game only ever stores tomorrow, so
+/// a date further off was set by a clock that ran ahead, and would lock the reward for as long: it is brought
+/// back to tomorrow.
+int daysLate(const StoredDate& due, LocalTime today) {
+    const int late = daysBetween(due(), today);
+    if (late >= -1) return late;
+    due.set(today + std::chrono::days(1));
+    return -1;
+}
+
 }  // namespace
 
 DailyLoginBonus bonusForDay(int daynumber) {
@@ -31,7 +41,7 @@ DailyLoginBonus bonusForDay(int daynumber) {
 
 StreakDay calendarDay() {
     const LocalTime today = trustedLocalNow();
-    const int late = daysBetween(DataController::nextLoginBonusDate(), today);
+    const int late = daysLate(DataController::nextLoginBonusDate, today);
     int claimed = std::clamp(DataController::lastClaimedDailyLoginBonusDayNumber(), 0, kCalendarDays);
     if (late < 0) return {claimed + 1, false};
     if (late > 0) {
@@ -44,7 +54,7 @@ StreakDay calendarDay() {
 }
 
 StreakDay dailyRaceDay(int dailyRaceCount) {
-    const int late = daysBetween(DataController::nextBonusDate(), localNow());
+    const int late = daysLate(DataController::nextBonusDate, localNow());
     if (late > 0) {
         DataController::nextBonusDate.set(localNow());
         DataController::lastClaimedDailyBonusDayNumber.set(0);

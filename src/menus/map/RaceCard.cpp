@@ -136,6 +136,7 @@ void RaceCard::showRivals(const Maps& map, const RaceData& race) {
         slot.setActive(!timed && !boss);
         racerBg[index]->setColor(rival.color);
         GetChild::Image(slot, "racerPhoto")->setSprite(rival.avatar);
+        GetChild::Object(slot, "emptySeat")->setActive(index >= race.racers.size());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 
 #include <SDL_ttf.h>
 
@@ -55,6 +56,9 @@ struct FontShelf {
             fonts.try_emplace(entry->get("name"), entry->get("file"));
         }
         plain = &fonts.at(root.get("default"));
+        fallback.emplace(root.get("fallback"));
+        for (auto& [name, font] : fonts)
+            font.setFallback(&*fallback);
         marks = root.get("marks");
         readIconNames(assets().read("fonts/icon-names.scss"));
     }
@@ -71,6 +75,7 @@ struct FontShelf {
     }
 
     std::map<std::string, Font, std::less<>> fonts;
+    std::optional<Font> fallback;
     const Font* plain = nullptr;
     Font icons{"fonts/materialdesignicons-webfont.ttf"};
     std::map<std::string, char32_t, std::less<>> iconCodes;
@@ -107,14 +112,25 @@ Font::Font(const std::string& assetName)
       ascent_(static_cast<float>(TTF_FontAscent(measuring_.get())) / kMeasuringSize),
       capHeight_(static_cast<float>(inkOf(measuring_.get(), U'H').top) / kMeasuringSize) {}
 
+const Font& Font::drawer(char32_t character) const {
+    const auto has = [character](const Face& face) {
+        return TTF_GlyphIsProvided32(face.get(), character) != 0;
+    };
+    return fallback_ && character > U' ' && !has(measuring_) && has(fallback_->measuring_) ? *fallback_
+                                                                                           : *this;
+}
+
 float Font::advance(char32_t character) const {
     const auto [entry, isNew] = advances_.try_emplace(character);
-    if (isNew)
-        entry->second = static_cast<float>(inkOf(measuring_.get(), character).advance) / kMeasuringSize;
+    if (!isNew) return entry->second;
+    const Font& measurer = drawer(character);
+    entry->second = static_cast<float>(inkOf(measurer.measuring_.get(), character).advance) / kMeasuringSize;
     return entry->second;
 }
 
 GlyphPicture Font::draw(char32_t character, int pixelSize, int outline) const {
+    if (const Font& other = drawer(character); &other != this)
+        return other.draw(character, pixelSize, outline);
     TTF_Font* face = drawing_.get();
     TTF_SetFontSize(face, pixelSize);
     const Ink ink = inkOf(face, character);

@@ -35,6 +35,9 @@ public:
     /// The character at that font size in pixels, grown all round by `outline` pixels.
     GlyphPicture draw(char32_t character, int pixelSize, int outline = 0) const;
 
+    /// Measures and draws the characters that this font lacks; without one they show as its blank box.
+    void setFallback(const Font* fallback) { fallback_ = fallback; }
+
 private:
     using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
     static Face open(const std::string& assetName);
@@ -44,6 +47,10 @@ private:
     float ascent_ = 0.f;
     float capHeight_ = 0.f;
     mutable std::unordered_map<char32_t, float> advances_;
+    const Font* fallback_ = nullptr;
+
+    /// This font, or the fallback where that has the character and this one has not.
+    const Font& drawer(char32_t character) const;
 };
 
 /// Lets XML name a font.

@@ -69,6 +69,7 @@ void GameOverController::bind(Bindings& scene) {
     scene.reference("raceBonus", raceBonus_);
     scene.reference("newHighScore", newHighScore_);
     scene.reference("title", title_);
+    scene.reference("nextMission", nextMission_);
     scene.reference("nextMissionTitle", nextMissionTitle_);
     scene.reference("totalCoinsLabel", totalCoinsLabel_);
     scene.reference("raceBonusCoinsLabel", raceBonusCoinsLabel_);
@@ -91,7 +92,7 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
     container_->setActive(true);
     title_->setTerm("gameover");
     title_->setColor(kPlainTitle);
-    nextMissionTitle_->object().setActive(false);
+    nextMission_->setActive(false);
     fillRows();
     showBadges();
     showOffer();
@@ -182,8 +183,8 @@ void GameOverController::showMissionResult(bool completed) {
 
     const Mission* next = completed ? missions.GetCurrentMission() : nullptr;
     if (!next) return;
-    nextMissionTitle_->setText(translate("nextmission", next->title()));
-    nextMissionTitle_->object().setActive(true);
+    nextMissionTitle_->setText(next->title());
+    nextMission_->setActive(true);
 }
 
 void GameOverController::showOffer() {

@@ -51,6 +51,7 @@ private:
     Handle<Object> rematchButton_;
     Handle<Object> upgradeCar_;
     Handle<Object> watchAndMultiply_;
+    Handle<Object> nextMission_;
     Handle<Object> cup_;
     Handle<Object> prize_;
     Handle<Object> gainMultiplier_;

@@ -96,6 +96,7 @@ void LocalGameService::showLeaderboards() {
                 const std::string row = fmt::format("{}/rank{}/", board, ++rank);
                 sheet.write(row + "value", scoreText(board, entry.score));
                 sheet.write(row + "who", fmt::format("{} · {}", entry.playerName, entry.date));
+                sheet.part(row + "who").setActive(true);
             }
         }
     });

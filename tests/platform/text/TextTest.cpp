@@ -43,6 +43,18 @@ TEST_F(TextTest, MarksReplaceOrDropTheirLetters) {
     EXPECT_EQ(set("señor süß", {.upper = true}), "SEÑOR SÜSS|");
 }
 
+TEST_F(TextTest, ASymbolTheFontLacksIsDrawnAndNotShownAsABox) {
+    const Font& font = defaultFont();
+    // No typeface has a letter in this private plane, so it stands for the blank box.
+    const char32_t unknown = U'\U000F0000';
+    const GlyphPicture box = font.draw(unknown, 48);
+    for (const char32_t symbol : {U'🏍', U'😀', U'♥'}) {
+        const GlyphPicture picture = font.draw(symbol, 48);
+        EXPECT_NE(picture.bitmap.size, box.bitmap.size) << static_cast<unsigned>(symbol);
+        EXPECT_NE(font.advance(symbol), font.advance(unknown)) << static_cast<unsigned>(symbol);
+    }
+}
+
 TEST_F(TextTest, WrapsAtBlanksAndShrinksOnlyWhenItMust) {
     EXPECT_EQ(set("one two three\nfour", {.wrap = true}, {90.f, INFINITY}), "one two|three|four|");
     EXPECT_EQ(layout.fontSize(), 24.f);
