@@ -129,6 +129,30 @@ TEST_F(RideTest, TheBrakeKeyCountsAsBraking) {
     EXPECT_TRUE(runScore().isBrakeUsed);
 }
 
+TEST_F(RideTest, TrafficRidesWithItsTailLightsOnAfterDarkAndInRainOrSnow) {
+    const struct {
+        WeatherType light;
+        const char* weather;
+        bool lit;
+    } cases[] = {
+        {WeatherType::Day, "open", false},
+        {WeatherType::Day, "rain", true},
+        {WeatherType::Day, "snow", true},
+        {WeatherType::Night, "open", true},
+    };
+    for (const auto& [light, weather, lit] : cases) {
+        DataController::setSelectedWeatherForLevel(LevelType::Village, light);
+        DataController::customizableModeWeatherMode.set(weather);
+        startRun(GameType::Customizable);
+        ASSERT_FALSE(traffic().activeAI().empty());
+        for (const Handle<AIController>& vehicle : traffic().activeAI()) {
+            const Object* tailLights = vehicle->object().find("stopLights");
+            ASSERT_TRUE(tailLights);
+            EXPECT_EQ(tailLights->activeSelf(), lit) << weather << ' ' << enumName(light);
+        }
+    }
+}
+
 TEST_F(RideTest, TheHighestCustomTrafficRateIsTheDensestRoad) {
     std::size_t sparser = 0;
     for (const float rate : {0.f, 0.5f, 1.f}) {

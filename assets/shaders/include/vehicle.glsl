@@ -94,6 +94,10 @@ void main() {
     float fresnel = mix(headOn, 0.5, grazing * grazing * grazing) * polish * mix(0.5, 1.0, polish);
     float mirrors = metal * polish * 0.86;
     float clear = clearness(world);
+#ifdef TRAFFIC
+    // Traffic is what a rider has to read in haze and rain, so it keeps more of its own colour than scenery does.
+    clear = pow(clear, 0.6);
+#endif
     vec3 light = mix(diffuseLight(world, normal, openness) * (1.0 - mirrors) * (1.0 - 0.6 * fresnel), vec3(1.0), aSurface.w);
     vec3 sheen = mix(coat * fresnel, albedo, mirrors) * (openness * clear * (1.0 - aSurface.w));
     vec3 mirrored = reflect(-toEye, normal);

@@ -150,6 +150,8 @@ void simplify(const Node& node, Surface& surface, float /*detail*/) {
         if (taken.insert(cells).second) addTriangle(simpler, triangle);
     }
     surface = std::move(simpler);
+    // The normals that came with the corners fit the shape as it was; with a crease, they fit the new one.
+    if (node.has("crease")) smoothNormals(surface, node.get<float>("crease"));
 }
 
 /// Directions about the z axis, denser where light counts for more.

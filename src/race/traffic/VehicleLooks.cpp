@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Bindings.h"
+#include "race/director/RunSetup.h"
 
 namespace brakmoor {
 namespace {
@@ -43,7 +44,9 @@ void VehicleLooks::setup(Object& root) {
     }
     engineAudio_ = root.get<AudioSource>();
     sirenAudio_ = sirenLights_ ? sirenLights_->getInChildren<AudioSource>() : nullptr;
-    lightState_ = appState().currentWeatherType != WeatherType::Day;
+    // Lights go on after dark, and in rain or snow, when they are all that shows of distant traffic.
+    lightState_ =
+        appState().currentWeatherType != WeatherType::Day || precipitationOfRun() != Precipitation::None;
     show(farLights_, isNight());
     show(farFlares_, false);
     showSiren(false);
@@ -58,7 +61,7 @@ void VehicleLooks::face(bool isSameDirection) {
         shadowTransform_->setLocalScale(
             {std::copysign(scale.x, isSameDirection ? 1.f : -1.f), scale.y, scale.z});
     }
-    show(farFlares_, !isSameDirection && isNight());
+    show(farFlares_, !isSameDirection && lightState_);
 }
 
 void VehicleLooks::flash(Signal signal, float since) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -117,6 +119,30 @@ TEST_F(ModelRecipeTest, SimplifyingKeepsTheBulkAndGivingKeepsThePlace) {
     EXPECT_LT(model.meshes.at(0).indices.size() / 3, 500u);
     EXPECT_NEAR(areaOf(model.meshes[0]), 4.f * kPi, 0.6f);
     EXPECT_NEAR(model.children.at(0).meshes.at(0).vertices[0].position.y, -1.f, 0.51f);
+}
+
+TEST_F(ModelRecipeTest, SimplifyingWithACreaseShadesWhatIsLeftSmoothly) {
+    // Without one, the corners that meet in a cell keep the normals of where they came from.
+    const auto shadingOf = [&](const std::string& crease) {
+        const MeshData mesh =
+            make(R"(<Ellipsoid size="2" segments="64"><simplify cell="0.3" )" + crease + "/></Ellipsoid>")
+                .meshes.at(0);
+        std::map<std::array<float, 3>, Vec3> normalAt;
+        float widestSpread = 0.f;
+        float leastOutwards = 1.f;
+        for (const Vertex& vertex : mesh.vertices) {
+            const Vec3 first =
+                normalAt.try_emplace({vertex.position.x, vertex.position.y, vertex.position.z}, vertex.normal)
+                    .first->second;
+            widestSpread = std::max(widestSpread, glm::distance(first, vertex.normal));
+            leastOutwards = std::min(leastOutwards, glm::dot(vertex.normal, glm::normalize(vertex.position)));
+        }
+        return std::pair(widestSpread, leastOutwards);
+    };
+    EXPECT_GT(shadingOf("").first, 0.05f);
+    const auto [widestSpread, leastOutwards] = shadingOf(R"(crease="180")");
+    EXPECT_LT(widestSpread, 1e-3f);
+    EXPECT_GT(leastOutwards, 0.7f);
 }
 
 TEST_F(ModelRecipeTest, ScatteredThingsStandOnTheGround) {
