@@ -153,6 +153,23 @@ TEST_F(RideTest, TrafficRidesWithItsTailLightsOnAfterDarkAndInRainOrSnow) {
     }
 }
 
+TEST_F(RideTest, TheAutopilotRidesTheFastBikesThroughDenseTrafficWithoutACrash) {
+    // Cars change lanes in front of it and oncoming traffic closes at well over 100 m/s, and it only has the
+    // keys: the bars take a moment to swing over, and a lane change is foreseen from the signals.
+    DataController::customizableModeTrafficRate.set(0.75f);
+    for (const char* model :
+         {"brawler_1000", "kawasaki_ninja_zx10r", "tempest_1400", "longhorn_1800", "regent_1600"}) {
+        for (const float skill : {0.7f, 1.f}) {
+            startRun(GameType::Customizable, model);
+            Autopilot pilot({.skill = skill});
+            runUntil([] { return runState().crashCount > 0 || runState().gameTime() > 30.f; }, 31.f, &pilot);
+            EXPECT_EQ(runState().crashCount, 0)
+                << model << " at skill " << skill << ", " << runState().gameTime() << " s in";
+            EXPECT_GT(bike().metresRidden(), 1500.f) << model;
+        }
+    }
+}
+
 TEST_F(RideTest, TheHighestCustomTrafficRateIsTheDensestRoad) {
     std::size_t sparser = 0;
     for (const float rate : {0.f, 0.5f, 1.f}) {

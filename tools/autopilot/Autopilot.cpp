@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/player/DataController.h"
 #include "platform/base/Strings.h"
 #include "platform/input/Input.h"
 #include "race/bike/CarController.h"
+#include "race/director/ControlState.h"
 #include "race/director/RaceScreens.h"
 #include "race/director/RunScore.h"
 #include "race/director/Stunts.h"
@@ -15,10 +17,13 @@ namespace {
 
 // Seconds.
 constexpr float kHorizon = 3.f;
-/// The steering takes about this long to answer a key.
-constexpr float kSteeringLag = 0.09f;
-/// A vehicle that moves sideways is taken to go on for this long at the most.
-constexpr float kLongestSwerve = 1.2f;
+/// The bike's path is foreseen a frame at a time.
+constexpr float kPathStep = 1.f / 60.f;
+constexpr int kPathSteps = static_cast<int>(kHorizon / kPathStep) + 1;
+/// Times at which the gap to a vehicle is looked at while the two are alongside.
+constexpr int kAlongsideSamples = 4;
+/// Metres a second sideways for each point of handling, at full lock.
+constexpr float kStrafePerHandling = 0.08f;
 // Metres.
 constexpr float kLineSpacing = 0.2f;
 constexpr float kRoadSideMargin = 0.45f;
@@ -91,10 +96,9 @@ void Autopilot::lookAround(const CarController& bike) {
         const float rate = std::abs(closing) < 3.f ? 3.f : closing;
         const auto [from, until] = std::minmax({(ahead - reach) / rate, (ahead + reach) / rate});
         if (until < 0.f || from > kHorizon) continue;
-        const Vec3 heading = vehicle->object().forward();
-        const float sideways = std::abs(forward) * heading.x * (vehicle->type == AIType::LONG ? 5.f : 1.f);
-        obstacles_.push_back({vehicle->x(), sideways, vehicle->halfWidth + bike.halfWidth,
-                              std::max(from, 0.f), until, closing, vehicle->canGiveScore && closing > 0.f});
+        obstacles_.push_back({vehicle->x(), vehicle->laneChange(), frameTime().now,
+                              vehicle->halfWidth + bike.halfWidth, std::max(from, 0.f), until, closing,
+                              vehicle->canGiveScore && closing > 0.f});
     }
 
     const float edge = bike.availableRoadWidth() - kRoadSideMargin;
@@ -106,25 +110,45 @@ void Autopilot::lookAround(const CarController& bike) {
     line_ = best;
 }
 
+std::vector<float> Autopilot::path(const CarController& bike, float targetX) const {
+    const Steering steering = steeringOf(bike);
+    float x = bike.getPosition().x;
+    float angle = controls().steeringAngle;
+    std::vector<float> places{x};
+    places.reserve(kPathSteps + 1);
+    for (int frame = 0; frame < kPathSteps; ++frame) {
+        const float asked = steering.keyFor(targetX - x - angle * steering.rate * steering.lag);
+        angle = lerp(angle, asked, kPathStep / steering.lag);
+        x += angle * steering.rate * kPathStep;
+        places.push_back(x);
+    }
+    return places;
+}
+
 Autopilot::Line Autopilot::judge(const CarController& bike, float targetX) const {
-    const float rate = bike.cachedCarData.upgradedHandling * 0.08f * bike.steeringGrip();
-    const float startX = bike.getPosition().x + bike.steeringAngle * bike.strafeRate() * kSteeringLag;
+    const std::vector<float> places = path(bike, targetX);
     const auto bikeAt = [&](float time) {
-        return moveTowards(startX, targetX, rate * std::max(time - kSteeringLag, 0.f));
+        const float frame = std::clamp(time / kPathStep, 0.f, static_cast<float>(kPathSteps));
+        const auto before = static_cast<std::size_t>(frame);
+        return lerp(places[before], places[std::min(before + 1, places.size() - 1)], frame - before);
     };
     const float margin = lerp(0.6f, 0.25f, style_.skill);
 
+    const float startX = bike.getPosition().x;
     Line line{targetX, 0.1f * std::abs(targetX - startX) + 0.1f * std::abs(targetX - line_.x) +
                            0.01f * std::abs(targetX)};
     if (style_.opposite && targetX > -0.9f) line.cost += 6.f;
     for (const Obstacle& other : obstacles_) {
-        const auto offsetAt = [&](float time) {
-            return bikeAt(time) - other.x - other.sideways * std::min(time, kLongestSwerve);
-        };
-        const float first = offsetAt(other.from);
-        const float last = offsetAt(other.until);
-        const float gap =
-            (first * last <= 0.f ? 0.f : std::min(std::abs(first), std::abs(last))) - other.width;
+        // Both may curve while they are alongside, so the gap is looked at through the whole of that time.
+        float nearest = INFINITY;
+        float previous = 0.f;
+        for (int sample = 0; sample <= kAlongsideSamples; ++sample) {
+            const float time = lerp(other.from, other.until, static_cast<float>(sample) / kAlongsideSamples);
+            const float offset = bikeAt(time) - other.xAt(time);
+            nearest = sample > 0 && offset * previous <= 0.f ? 0.f : std::min(nearest, std::abs(offset));
+            previous = offset;
+        }
+        const float gap = nearest - other.width;
         const float urgency = 1.f / ((other.from + 0.25f) * (other.from + 0.25f));
         if (gap < margin)
             line.cost += urgency * (gap < 0.f ? 30.f - 10.f * gap : 12.f * (1.f - gap / margin));
@@ -139,11 +163,23 @@ Autopilot::Line Autopilot::judge(const CarController& bike, float targetX) const
     return line;
 }
 
+Autopilot::Steering Autopilot::steeringOf(const CarController& bike) {
+    // The keys take the bars over as the settings' sensitivity says, and the bars move the bike sideways.
+    return {bike.cachedCarData.upgradedHandling * kStrafePerHandling * bike.steeringGrip(),
+            1.f / (2.f * DataController::sensitivity())};
+}
+
+float Autopilot::Steering::keyFor(float error) {
+    return error < -kAimTolerance ? -1.f : static_cast<float>(error > kAimTolerance);
+}
+
 void Autopilot::steer(const CarController& bike) const {
+    const Steering steering = steeringOf(bike);
     const float target = style_.crash && line_.secondsToHit > kHorizon ? CarController::roadWidth : line_.x;
-    const float error = target - bike.getPosition().x - bike.steeringAngle * bike.strafeRate() * kSteeringLag;
-    setKey(Key::Left, error < -kAimTolerance);
-    setKey(Key::Right, error > kAimTolerance);
+    const float key = steering.keyFor(target - bike.getPosition().x -
+                                      controls().steeringAngle * steering.rate * steering.lag);
+    setKey(Key::Left, key < 0.f);
+    setKey(Key::Right, key > 0.f);
 }
 
 void Autopilot::pace(const CarController& bike) const {

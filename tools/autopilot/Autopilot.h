@@ -2,10 +2,12 @@
 // would.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/Process.h"
+#include "race/traffic/VehicleMotion.h"
 
 namespace brakmoor {
 
@@ -46,7 +48,9 @@ private:
     /// A vehicle as a moving rectangle, measured from the bike. Metres and seconds.
     struct Obstacle {
         float x;
-        float sideways;
+        /// The lane change that its signals show, with the times on the game clock.
+        std::optional<LaneChange> change;
+        float now;
         /// How near the two middles may come.
         float width;
         /// The time for which the two will be alongside.
@@ -54,6 +58,8 @@ private:
         float until;
         float closingSpeed;
         bool scores;
+
+        float xAt(float time) const { return change ? change->positionAt(now + time) : x; }
     };
 
     /// What riding to one place across the road would bring.
@@ -65,7 +71,21 @@ private:
         float excessSpeed = 0.f;
     };
 
+    /// How the bike answers the steering keys.
+    struct Steering {
+        /// Metres a second sideways at full lock.
+        float rate;
+        /// Seconds for the bars to follow a key.
+        float lag;
+
+        /// -1, 0 or 1 for the key that brings the bike `error` metres across.
+        static float keyFor(float error);
+    };
+    static Steering steeringOf(const CarController& bike);
+
     void lookAround(const CarController& bike);
+    /// The bike's x frame by frame while it steers for `targetX`, as `steer` does.
+    std::vector<float> path(const CarController& bike, float targetX) const;
     Line judge(const CarController& bike, float targetX) const;
     void steer(const CarController& bike) const;
     void pace(const CarController& bike) const;

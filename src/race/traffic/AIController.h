@@ -62,6 +62,8 @@ public:
     RoadUser asRoadUser() const {
         return {currentLaneIndex, z(), halfLength, speed, type == AIType::POLICE, isSameDirection};
     }
+    /// The move into another lane that its signals show, if one is under way.
+    const std::optional<LaneChange>& laneChange() const { return driver_.laneChange(); }
     /// The lane's middle, or for a vehicle of level 3 up to `wander` metres beside it.
     float placeInLane(int lane, float wander) const;
 
