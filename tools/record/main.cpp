@@ -1,4 +1,5 @@
 // Lets the autopilot ride the runs that the local server offers as a new player's first online opponents.
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "app/Game.h"
@@ -114,10 +115,15 @@ Json recordRun(const MultiPlayerGameType& room, int bikeIndex) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    if (count != 2) {
-        fmt::print(stderr, "usage: brakmoor-record FOLDER (the game's runs are in assets/server/runs)\n");
-        return EXIT_FAILURE;
-    }
+    std::string folderOfRuns;
+    CLI::App program("Rides every room's runs anew with the autopilot; see docs/career.md.",
+                     "brakmoor-record");
+    program
+        .add_option("FOLDER", folderOfRuns,
+                    "Where the runs are written (the game's are in assets/server/runs)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    if (const auto exitCode = parseArguments(program, count, arguments)) return *exitCode;
     try {
         std::vector<MultiPlayerGameType> rooms;
         int bikeCount = 0;
@@ -133,7 +139,7 @@ int main(int count, char** arguments) {
                 if (bike < kStarterBikes || (bike + room.RoomID) % 2 == 0)
                     runs += (runs.empty() ? "[\n" : ",\n") + jsonText(recordRun(room, bike));
             }
-            const std::string file = fmt::format("{}/{}.json", arguments[1], room.RoomID);
+            const std::string file = fmt::format("{}/{}.json", folderOfRuns, room.RoomID);
             if (!writeFile(file, runs + "\n]\n")) throw std::runtime_error("cannot write " + file);
         }
         return EXIT_SUCCESS;
