@@ -54,6 +54,20 @@ void FuzzedGame::postToServer(std::string_view bytes) {
     }
 }
 
+/// Whatever a cloud save restores must save again, and read back as it was.
+void FuzzedGame::restoreAndSaveAgain(std::string_view bytes) {
+    const std::optional<GameSnapshotData> restored = GameSnapshotData::fromCloud(bytes);
+    if (!restored) return;
+    DataController::LoadGame(*restored);
+    const GameSnapshotData captured = GameSnapshotData::capture();
+    const std::optional<std::string> saved = captured.toCloud();
+    if (!saved) throw std::runtime_error("A restored save cannot be saved again.");
+    const std::optional<GameSnapshotData> reread = GameSnapshotData::fromCloud(*saved);
+    if (!reread || writeJson(*reread) != writeJson(captured)) {
+        throw std::runtime_error("A save does not read back as it was written: " + writeJson(captured));
+    }
+}
+
 void FuzzedGame::feed(std::string_view kind, std::string_view bytes) {
     std::string firstError;
     const Subscription watch = engineLog().messageLogged.subscribe([&](const LogMessage& message) {
@@ -75,6 +89,8 @@ void FuzzedGame::feed(std::string_view kind, std::string_view bytes) {
     } else if (kind == "save") {
         if (const auto snapshot = readJson<GameSnapshotData>(bytes)) DataController::LoadGame(*snapshot);
         GameSnapshotData::capture();
+    } else if (kind == "cloud") {
+        restoreAndSaveAgain(bytes);
     } else if (kind == "analytics") {
         if (!writeFile(folder_.path() / "qx_an_us", bytes) || !writeFile(folder_.path() / "qx_an_el5", bytes))
             return;

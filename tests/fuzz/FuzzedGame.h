@@ -23,6 +23,7 @@ private:
 
     void settle();
     void postToServer(std::string_view bytes);
+    static void restoreAndSaveAgain(std::string_view bytes);
 
     TemporaryFolder folder_;
     Game game_;

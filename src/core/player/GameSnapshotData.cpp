@@ -4,6 +4,8 @@
 #include "core/player/PlayerKeys.h"
 #include "core/racing/MissionsManager.h"
 #include "core/racing/RacingController.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Json.h"
 
 namespace brakmoor {
 
@@ -47,6 +49,17 @@ GameSnapshotData GameSnapshotData::capture() {
         snapshot.flags[index] = kSnapshotFlags[index].stored();
     }
     return snapshot;
+}
+
+std::optional<GameSnapshotData> GameSnapshotData::fromCloud(std::string_view data) {
+    const std::optional<GameSnapshotData> snapshot =
+        readJson<GameSnapshotData>(decodeUtf16(data).value_or(""));
+    const bool blank = snapshot && toJson(*snapshot) == toJson(GameSnapshotData());
+    return blank ? std::nullopt : snapshot;
+}
+
+std::optional<std::string> GameSnapshotData::toCloud() const {
+    return encodeUtf16(writeJson(*this));
 }
 
 }  // namespace brakmoor

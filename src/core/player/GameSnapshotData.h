@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,11 @@ struct GameSnapshotData {
 
     /// The player's state as it is now.
     static GameSnapshotData capture();
+    /// A cloud save's data: JSON in UTF-16 code units, low byte first. Nothing for bytes that are not UTF-16,
+    /// not JSON, or that hold nothing of a snapshot.
+    static std::optional<GameSnapshotData> fromCloud(std::string_view data);
+    /// Nothing when a text of it is not well formed.
+    std::optional<std::string> toCloud() const;
 
     void fields(auto& field) {
         field("UserID", UserID);

@@ -17,7 +17,6 @@ public:
 
     /// Null draws a plain line.
     const TexturePtr& texture() const { return picture_.texture; }
-    void setTexture(TexturePtr texture) { picture_.texture = std::move(texture); }
 
     /// The segments, and the pieces that join them.
     const std::vector<Quad>& trace(const Rect& rect);

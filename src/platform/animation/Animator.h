@@ -36,8 +36,6 @@ class Animator : public Component {
 public:
     /// Starts the clip from its beginning, in place of any other.
     void play(const std::string& clipName);
-    void stop() { playing_ = nullptr; }
-    bool isPlaying() const { return playing_ != nullptr; }
 
 private:
     struct Track {

@@ -23,7 +23,6 @@ public:
     void begin(Property property, Timing timing, std::function<void(float)> apply) {
         tweens_[property] = Tween{timing, Stopwatch(timing.base), std::move(apply)};
     }
-    void stop() { tweens_.fill(std::nullopt); }
 
 private:
     struct Tween {
@@ -54,11 +53,6 @@ void tweenLocalPosition(Object& object, Vec3 goal, Timing timing) {
                               });
 }
 
-void tweenPosition(Object& object, Vec3 goal, Timing timing) {
-    tweenLocalPosition(object, (object.parent() ? object.parent()->toLocal(goal) : goal) - object.origin(),
-                       timing);
-}
-
 void tweenLocalEuler(Object& object, Vec3 goal, Timing timing) {
     const Quat from = object.localRotation();
     Quat turn = fromEuler(goal) * glm::conjugate(from);
@@ -75,10 +69,6 @@ void tweenScale(Object& object, Vec3 goal, Timing timing) {
                               [&object, from = object.localScale(), goal](float along) {
                                   object.setLocalScale(glm::mix(from, goal, along));
                               });
-}
-
-void stopTweens(Object& object) {
-    if (Tweener* tweener = object.get<Tweener>()) tweener->stop();
 }
 
 }  // namespace brakmoor

@@ -14,12 +14,8 @@ struct Timing {
 };
 
 void tweenLocalPosition(Object& object, Vec3 goal, Timing timing);
-/// The goal is a world position, as the object's parent stands now.
-void tweenPosition(Object& object, Vec3 goal, Timing timing);
 /// Turns the short way round.
 void tweenLocalEuler(Object& object, Vec3 goal, Timing timing);
 void tweenScale(Object& object, Vec3 goal, Timing timing);
-/// Leaves the object where it is.
-void stopTweens(Object& object);
 
 }  // namespace brakmoor

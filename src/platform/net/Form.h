@@ -16,7 +16,6 @@ public:
     void add(std::string name, std::string_view value) { fields_.emplace_back(std::move(name), value); }
     void add(std::string name, long long value) { add(std::move(name), std::to_string(value)); }
 
-    const std::vector<Field>& fields() const { return fields_; }
     /// The first value of that name; empty when there is none.
     std::string value(std::string_view name) const;
     /// As application/x-www-form-urlencoded.

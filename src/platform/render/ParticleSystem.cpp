@@ -75,10 +75,6 @@ void ParticleSystem::stop() {
     withThoseBelow([](ParticleSystem& system) { system.playing_ = false; });
 }
 
-void ParticleSystem::clear() {
-    withThoseBelow([](ParticleSystem& system) { system.particles_.clear(); });
-}
-
 void ParticleSystem::begin() {
     playing_ = true;
     elapsed_ = 0.f;

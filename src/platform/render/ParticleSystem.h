@@ -12,12 +12,10 @@ namespace brakmoor {
 /// Particles are only simulated where there are graphics, and never draw on the game's shared generator.
 class ParticleSystem : public Renderer {
 public:
-    /// Starts from the beginning, with the burst. Particle systems below it do the same in all three calls.
+    /// Starts from the beginning, with the burst. Particle systems below it do the same in both calls.
     void play();
     /// Sends no more; those under way live on.
     void stop();
-    void clear();
-    bool isPlaying() const { return playing_; }
     /// Sends that many now.
     void emit(int count);
     int particleCount() const { return static_cast<int>(particles_.size()); }

@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/player/GameSnapshotData.h"
-#include "platform/data/Encoding.h"
-#include "platform/data/Json.h"
 #include "platform/system/Clock.h"
 #include "platform/text/Localization.h"
 #include "services/application/ApplicationController.h"
@@ -22,14 +20,6 @@ std::string newFileName() {
     using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
     const Ticks sinceYearOne = localNow() - local_days(year(1) / January / 1);
     return fmt::format("File-{}-{}", sinceYearOne.count(), rng().range(1000, 9999));
-}
-
-/// Nothing for bytes that are not UTF-16, not JSON, or that hold nothing of a snapshot.
-std::optional<GameSnapshotData> readSnapshot(const std::string& data) {
-    const std::optional<GameSnapshotData> snapshot =
-        readJson<GameSnapshotData>(decodeUtf16(data).value_or(""));
-    const bool blank = snapshot && toJson(*snapshot) == toJson(GameSnapshotData());
-    return blank ? std::nullopt : snapshot;
 }
 
 void tellFailure(std::string_view term, SavedGameStatus status, bool withButton = true) {
@@ -108,7 +98,7 @@ GameSnapshotData PlayGamesController::CreateNewSnapshot() {
 
 void PlayGamesController::saveProgress(const SavedGameMetadata& metadata) {
     const GameSnapshotData snapshot = CreateNewSnapshot();
-    const std::optional<std::string> data = encodeUtf16(writeJson(snapshot));
+    const std::optional<std::string> data = snapshot.toCloud();
     if (!data) return tellFailure("couldnotsave", SavedGameStatus::InternalError);
     const std::string description =
         fmt::format("Player:{}, Level:{:.7g}, {} Coin, {}Ticket", snapshot.PlayerName, snapshot.Level,
@@ -153,7 +143,7 @@ void PlayGamesController::LoadGame(const SavedGameMetadata& metadata) {
 
 void PlayGamesController::OnSavedGameDataRead(SavedGameStatus status, const std::string& data) {
     if (status != SavedGameStatus::Success) return tellFailure("couldnotload", status, false);
-    const std::optional<GameSnapshotData> snapshot = readSnapshot(data);
+    const std::optional<GameSnapshotData> snapshot = GameSnapshotData::fromCloud(data);
     if (!snapshot) return tellFailure("couldnotload", SavedGameStatus::BadInputError, false);
     DataController::LoadGame(*snapshot);
     ApplicationController::instance()->SetTotalPlayedSeconds(static_cast<float>(restoredPlaySeconds_));

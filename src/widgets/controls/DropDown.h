@@ -10,7 +10,6 @@ class Text;
 
 class DropDown : public Widget {
 public:
-    const std::string& value() const { return value_; }
     /// Chooses the row with that value; without one, nothing changes.
     void setValue(std::string_view newValue);
     bool isOpen() const { return isOpen_; }

@@ -48,10 +48,6 @@ void Image::setTexture(TexturePtr texture) {
     raw_.texture = std::move(texture);
 }
 
-void Image::setNativeSize() {
-    if (sprite_) rectTransform().setSize(sprite_->size());
-}
-
 void Image::setColor(Color color) {
     Graphic::setColor(color);
     colored_ = true;

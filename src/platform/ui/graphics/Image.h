@@ -22,8 +22,6 @@ public:
     /// Shows what a camera drew, or a download, in place of a sprite. Null shows nothing.
     void setTexture(TexturePtr texture);
     const TexturePtr& texture() const { return raw_.texture; }
-    /// Gives the rectangle the sprite's own size.
-    void setNativeSize();
     /// Tints the picture or the gradient. An image with neither shows only once it has a colour.
     void setColor(Color color) override;
     void setGradient(Color from, Color to);

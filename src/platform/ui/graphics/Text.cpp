@@ -74,12 +74,6 @@ void Text::replaceText(std::string_view text) {
     contentChanged();
 }
 
-void Text::setFontSize(float size) {
-    if (std::exchange(style_.size, size) == size) return;
-    parsed_ = false;
-    contentChanged();
-}
-
 void Text::fit(Vec2 box) {
     if (!parsed_) {
         if (!style_.font) style_.font = &defaultFont();

@@ -21,7 +21,6 @@ public:
     void setTerm(std::string_view term);
     const std::string& text() const { return text_; }
     const std::string& term() const { return term_; }
-    void setFontSize(float size);
 
     /// The text as it is set in its rectangle.
     const TextLayout& layout();

@@ -15,7 +15,6 @@ public:
 
     /// Takes the keyboard, with all of the text marked so that typing replaces it.
     void focus();
-    bool hasFocus() const { return focused_; }
     void pointerDown(const Pointer& pointer) override;
 
 protected:
