@@ -26,8 +26,6 @@
 namespace brakmoor {
 namespace {
 
-constexpr float kScrollRate = 5.f;
-constexpr float kScrollArrival = 0.001f;
 constexpr float kWideHole = 100.f;
 constexpr float kNarrowHole = 60.f;
 /// Online rooms exist on this many maps; the later ones offer the last room.
@@ -276,9 +274,7 @@ void MapController::scrollToRacePoint(const Object& point) {
 
 void MapController::update() {
     if (!mapScrollPos || !isOpen()) return;
-    mapScroll->setNormalizedPosition(
-        lerp(mapScroll->normalizedPosition(), *mapScrollPos, frameTime().delta * kScrollRate));
-    if (std::abs(mapScroll->normalizedPosition() - *mapScrollPos) < kScrollArrival) mapScrollPos.reset();
+    if (mapScroll->glideTowards(*mapScrollPos, frameTime().delta)) mapScrollPos.reset();
 }
 
 void MapController::gotoRace() {

@@ -21,9 +21,6 @@
 namespace brakmoor {
 namespace {
 
-/// The share of the way left that the map scrolls in a second.
-constexpr float kScrollRate = 5.f;
-constexpr float kScrollArrival = 0.001f;
 constexpr float kTrainerRadius = 60.f;
 
 /// Null for anything but a mission's point.
@@ -62,9 +59,7 @@ void MissionsController::display() {
 
 void MissionsController::update() {
     if (!mapScrollPos_ || !isOpen()) return;
-    mapScroll_->setNormalizedPosition(
-        lerp(mapScroll_->normalizedPosition(), *mapScrollPos_, kScrollRate * frameTime().delta));
-    if (std::abs(mapScroll_->normalizedPosition() - *mapScrollPos_) < kScrollArrival) mapScrollPos_.reset();
+    if (mapScroll_->glideTowards(*mapScrollPos_, frameTime().delta)) mapScrollPos_.reset();
 }
 
 void MissionsController::refreshMapRaces() {

@@ -17,6 +17,9 @@ constexpr float kSpeedPerNotch = 520.f;
 constexpr float kOverdrag = 0.3f;
 /// Units around the thumb in which a drag takes hold of it.
 constexpr float kThumbReach = 16.f;
+/// The share of the way left that a glide covers in a second, and how near counts as there.
+constexpr float kGlideRate = 5.f;
+constexpr float kGlideArrival = 0.001f;
 
 }  // namespace
 
@@ -75,6 +78,11 @@ void ScrollView::reveal(const RectTransform& target) {
     if (wanted.min[axis()] < view.min[axis()] || wanted.max()[axis()] > view.max()[axis()]) {
         setNormalizedPosition(positionCentering(target));
     }
+}
+
+bool ScrollView::glideTowards(float position, float delta) {
+    setNormalizedPosition(lerp(normalizedPosition(), position, std::min(delta * kGlideRate, 1.f)));
+    return std::abs(normalizedPosition() - position) < kGlideArrival;
 }
 
 void ScrollView::dragBegin(const Pointer& pointer) {

@@ -26,6 +26,9 @@ public:
     float positionCentering(const RectTransform& target) const;
     /// Centres it unless it is wholly in view.
     void reveal(const RectTransform& target);
+    /// Moves the content a share of the way left to `position`, for a frame of `delta` seconds; true once it
+    /// is there.
+    bool glideTowards(float position, float delta);
 
     void pointerDown(const Pointer&) override { velocity = 0.f; }
     bool takesDrags() const override { return true; }
