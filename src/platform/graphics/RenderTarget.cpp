@@ -30,15 +30,34 @@ RenderTarget::RenderTarget(Size2 size, Sampling sampling)
     bindWindow();
 }
 
-RenderTarget::RenderTarget(Size2 size, bool smoothEdges) : RenderTarget(size, Sampling()) {
+RenderTarget::RenderTarget(Size2 size, bool smoothEdges)
+    : RenderTarget(size, Samples{smoothEdges ? GL_RGBA8 : GL_NONE}) {}
+
+RenderTarget::RenderTarget(Size2 size, Samples samples) : RenderTarget(size, Sampling()) {
     if (!framebuffer_) return;
     bind();
+    const bool smoothEdges = samples.format != GL_NONE;
     if (smoothEdges) {
         sampledFramebuffer_ = newFramebuffer();
-        sampledColor_ = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSmoothSamples);
+        sampledColor_ =
+            attachBuffer(GL_COLOR_ATTACHMENT0, static_cast<GLenum>(samples.format), kSmoothSamples);
     }
     depth_ = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, smoothEdges ? kSmoothSamples : 0);
     bindWindow();
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::smoothWindow(Size2 size) {
+    // Samples resolve only into a buffer of their own format.
+    GLint windowAlpha = 0;
+    if (screen().hasGraphics) {
+        bindWindow();
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &windowAlpha);
+    }
+    std::unique_ptr<RenderTarget> target(
+        new RenderTarget(size, Samples{windowAlpha > 0 ? GL_RGBA8 : GL_RGB8}));
+    target->upright_ = true;
+    return target;
 }
 
 RenderTarget::~RenderTarget() {
@@ -77,12 +96,11 @@ void RenderTarget::resolve() const {
     glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void RenderTarget::copyToWindow() const {
-    if (!framebuffer_) return;
-    const Size2 window = screen().size;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+void RenderTarget::resolveToWindow() const {
+    if (!sampledFramebuffer_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size().x, size().y, 0, window.y, window.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap RenderTarget::read() const {

@@ -13,11 +13,16 @@ public:
     explicit RenderTarget(Size2 size, bool smoothEdges = false);
     /// Without a depth buffer, for flat painting.
     RenderTarget(Size2 size, Sampling sampling);
+    /// Stands in for the window while edges are smoothed: drawn the right way up, like the window, and
+    /// resolved straight into it, with no picture between.
+    static std::unique_ptr<RenderTarget> smoothWindow(Size2 size);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     Size2 size() const { return texture_->size(); }
+    /// Drawn as the window is; otherwise upside down, since textures start at their top row.
+    bool upright() const { return upright_; }
     /// It may outlive the target.
     const TexturePtr& texture() const { return texture_; }
 
@@ -27,12 +32,17 @@ public:
     void clear(Color color) const;
     /// Brings what was drawn with smooth edges into the texture.
     void resolve() const;
-    /// Fills the window with the texture.
-    void copyToWindow() const;
+    /// Brings what was drawn with smooth edges into the window, which must be of the same size.
+    void resolveToWindow() const;
     /// Wholly transparent without graphics.
     Bitmap read() const;
 
 private:
+    /// The format of four samples a pixel, or GL_NONE for one.
+    struct Samples {
+        int format;
+    };
+    RenderTarget(Size2 size, Samples samples);
     unsigned attachBuffer(unsigned attachment, unsigned format, int samples) const;
 
     TexturePtr texture_;
@@ -40,6 +50,7 @@ private:
     unsigned sampledFramebuffer_ = 0;
     unsigned sampledColor_ = 0;
     unsigned depth_ = 0;
+    bool upright_ = false;
 };
 
 using RenderTargetPtr = std::shared_ptr<RenderTarget>;

@@ -148,7 +148,8 @@ void Camera::renderInto(const RenderTarget* surface) {
     drawList_.announce(*this);
 
     // Textures start at their top row, so they are drawn upside down.
-    if (surface) viewProjection = composeMatrix(Vec3(0.f), kNoRotation, {1.f, -1.f, 1.f}) * viewProjection;
+    const bool upsideDown = surface && !surface->upright();
+    if (upsideDown) viewProjection = composeMatrix(Vec3(0.f), kNoRotation, {1.f, -1.f, 1.f}) * viewProjection;
     Properties& globals = shaderGlobals();
     globals.set("_ViewProjection", viewProjection);
     globals.set("_CameraPosition", Vec3(eye[3]));
@@ -157,13 +158,13 @@ void Camera::renderInto(const RenderTarget* surface) {
     globals.set("_CameraFar", farClip);
     globals.set("_DetailBias", detailBias * qualityBias);
     globals.set("_Mirrored", invertCulling ? 1.f : 0.f);
-    globals.set("_UpsideDown", surface ? 1.f : 0.f);
+    globals.set("_UpsideDown", upsideDown ? 1.f : 0.f);
     globals.set("_Time", frameTime().sinceSceneLoad);
     const LightingPass lit(lighting.get(), eye[3]);
 
     prepareSurface(surface);
     if (!target) stage().warmUp();
-    drawList_.draw(eye, (surface != nullptr) != invertCulling);
+    drawList_.draw(eye, upsideDown != invertCulling);
     glDisable(GL_SCISSOR_TEST);
     rendering_ = false;
     rendered.raise();
@@ -172,7 +173,8 @@ void Camera::renderInto(const RenderTarget* surface) {
 void Camera::prepareSurface(const RenderTarget* surface) const {
     surface ? surface->bind() : bindWindow();
     const Vec2 pixels(sizeOf(surface));
-    const Size2 corner(Vec2(viewport.min.x, surface ? 1.f - viewport.max().y : viewport.min.y) * pixels);
+    const bool upsideDown = surface && !surface->upright();
+    const Size2 corner(Vec2(viewport.min.x, upsideDown ? 1.f - viewport.max().y : viewport.min.y) * pixels);
     const Size2 size(viewport.size * pixels);
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);

@@ -23,7 +23,7 @@ const RenderTarget* smoothScreen() {
     if (graphicsSettings().qualityLevel < kSmoothEdgesQuality) {
         target.reset();
     } else if (!target || target->size() != screen().size) {
-        target = std::make_unique<RenderTarget>(screen().size, true);
+        target = RenderTarget::smoothWindow(screen().size);
     }
     return target.get();
 }
@@ -44,8 +44,7 @@ void drawSceneCameras(const std::vector<Camera*>& cameras) {
         if (showsScene(camera)) camera->renderInto(smooth);
     }
     if (!smooth) return;
-    smooth->resolve();
-    smooth->copyToWindow();
+    smooth->resolveToWindow();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "platform/text/TextMesh.h"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "platform/Process.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Font.h"
@@ -9,25 +13,63 @@ namespace brakmoor {
 namespace {
 
 constexpr int kPixelSize = 48;
-/// Pixels around the line for accents, tails and the lean of italics.
-constexpr int kRim = kPixelSize * 3 / 8;
+constexpr int kSheetSide = 512;
+/// Clear pixels around each glyph on the sheet, so that neither smoothing nor reduced copies mix neighbours.
+constexpr int kPadding = 8;
 
-Bitmap drawLine(const Font& font, std::string_view text) {
-    const std::u32string characters = decodeUtf8(text);
-    float width = 0.f;
-    for (const char32_t character : characters) {
-        width += font.advance(character) * kPixelSize;
+/// The glyphs that text in the scene has used, drawn once on a sheet for each font. A change of text then
+/// only moves a few corners, and neither draws nor uploads a picture.
+class GlyphSheet {
+public:
+    struct Glyph {
+        /// Its place on the sheet in pixels, padding included.
+        Rect area;
+        /// From the pen on the baseline to the area's top left corner, in pixels with y up.
+        Vec2 offset{0.f};
+    };
+
+    /// Null when the sheet has no room left.
+    const Glyph* find(const Font& font, char32_t character) {
+        if (const auto known = glyphs_.find(character); known != glyphs_.end()) return &known->second;
+        const GlyphPicture picture = font.draw(character, kPixelSize);
+        const Size2 room = picture.bitmap.size + 2 * kPadding;
+        if (cursor_.x + room.x > kSheetSide) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
+        if (cursor_.x + room.x > kSheetSide || cursor_.y + room.y > kSheetSide) return nullptr;
+        texture_->update(cursor_ + kPadding, picture.bitmap);
+        const Glyph glyph{{Vec2(cursor_), Vec2(room)}, picture.offset + Vec2(-kPadding, kPadding)};
+        cursor_.x += room.x;
+        rowHeight_ = std::max(rowHeight_, room.y);
+        return &glyphs_.emplace(character, glyph).first->second;
     }
-    const int capHeight = roundToInt(font.capHeight() * kPixelSize);
-    Bitmap line({std::min(roundToInt(width) + 2 * kRim, kLargestPictureSide), capHeight + 2 * kRim},
-                {255, 255, 255, 0});
-    float pen = kRim;
-    for (const char32_t character : characters) {
-        const GlyphPicture glyph = font.draw(character, kPixelSize);
-        glyph.stampOn(line, {roundToInt(pen), kRim + capHeight});
-        pen += font.advance(character) * kPixelSize;
+    const TexturePtr& texture() const { return texture_; }
+
+private:
+    TexturePtr texture_ =
+        std::make_shared<Texture>(Bitmap(Size2(kSheetSide), {255, 255, 255, 0}), Sampling{.mipmaps = true});
+    Size2 cursor_{0};
+    int rowHeight_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+struct GlyphSheets {
+    std::unordered_map<const Font*, GlyphSheet> byFont;
+};
+
+/// The glyphs of the whole text, all on one sheet; a full sheet gives way to a new one.
+std::vector<const GlyphSheet::Glyph*> glyphsOf(const Font& font, const std::u32string& characters,
+                                               GlyphSheet*& sheet) {
+    sheet = &state<GlyphSheets>().byFont[&font];
+    std::vector<const GlyphSheet::Glyph*> glyphs;
+    for (const bool fresh : {false, true}) {
+        if (fresh) *sheet = GlyphSheet();
+        glyphs.clear();
+        for (const char32_t character : characters) {
+            glyphs.push_back(sheet->find(font, character));
+            if (!glyphs.back()) break;
+        }
+        if (glyphs.size() == characters.size() && (characters.empty() || glyphs.back())) break;
     }
-    return line;
+    return glyphs;
 }
 
 }  // namespace
@@ -54,17 +96,41 @@ void TextMesh::setText(std::string_view text) {
 
 void TextMesh::redraw() {
     if (!screen().hasGraphics) return;
-    const Bitmap line = drawLine(*font_, text_);
-    ink_->set("_MainTex", std::make_shared<Texture>(line, Sampling{.mipmaps = true}));
+    const std::u32string characters = decodeUtf8(text_);
+    GlyphSheet* sheet = nullptr;
+    const std::vector<const GlyphSheet::Glyph*> glyphs = glyphsOf(*font_, characters, sheet);
+    ink_->set("_MainTex", sheet->texture());
 
+    float width = 0.f;
+    for (const char32_t character : characters) {
+        width += font_->advance(character) * kPixelSize;
+    }
     const float unit = fontSize_ / kPixelSize;
-    const Vec2 size = Vec2(line.size) * unit;
-    const float left = -kRim * unit - (size.x - 2 * kRim * unit) * 0.5f * static_cast<float>(side_);
-    const auto corner = [&](Vec2 uv) {
-        return Vertex{.position = {left + size.x * uv.x, size.y * (0.5f - uv.y), 0.f}, .uv = uv};
-    };
-    constexpr std::uint32_t kTriangles[] = {0, 1, 2, 0, 2, 3};
-    mesh()->update(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, kTriangles);
+    // Capitals stand centred on the object.
+    const Vec2 start(-width * 0.5f * static_cast<float>(side_),
+                     -static_cast<float>(roundToInt(font_->capHeight() * kPixelSize)) * 0.5f);
+    constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    float pen = 0.f;
+    for (std::size_t index = 0; index < glyphs.size() && glyphs[index]; ++index) {
+        const GlyphSheet::Glyph& glyph = *glyphs[index];
+        const Vec2 corner = start + Vec2(static_cast<float>(roundToInt(pen)), 0.f) + glyph.offset;
+        const auto vertex = [&](Vec2 share) {
+            const Vec2 place = (corner + Vec2(share.x, -share.y) * glyph.area.size) * unit;
+            return Vertex{.position = {place, 0.f},
+                          .uv = (glyph.area.min + share * glyph.area.size) / static_cast<float>(kSheetSide)};
+        };
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            vertices.push_back(vertex(share));
+        }
+        for (const std::uint32_t step : kQuad) {
+            indices.push_back(first + step);
+        }
+        pen += font_->advance(characters[index]) * kPixelSize;
+    }
+    mesh()->update(vertices, indices);
 }
 
 }  // namespace brakmoor

@@ -9,6 +9,8 @@
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Stage.h"
+#include "platform/text/TextMesh.h"
+#include "platform/text/Utf8.h"
 #include "support/EngineTest.h"
 
 namespace brakmoor {
@@ -115,6 +117,40 @@ TEST_F(RenderingTest, ModelsChangeDetailWithDistanceAndKeepTheirOwnMaterials) {
     EXPECT_THAT(middle(), Shows(0, 255, 0));
     show(R"(<Model src="probe" lod="2" position="0 0 1.8"/>)");
     EXPECT_THAT(middle(), Shows(255, 0, 0));
+}
+
+TEST_F(RenderingTest, TextInTheSceneShowsEachChangeAndOutlastsAFullSheetOfGlyphs) {
+    show(R"(<TextMesh name="figures" text="1" fontSize="0.6" align="left" position="-0.9 0 1"/>)");
+    TextMesh& figures = *findObject("figures")->get<TextMesh>();
+    const auto inkedColumns = [](const Bitmap& picture) {
+        int columns = 0;
+        for (int x = 0; x < picture.size.x; ++x) {
+            bool inked = false;
+            for (int y = 0; y < picture.size.y; ++y) {
+                inked |= picture.at(x, y).r > 128;
+            }
+            columns += inked;
+        }
+        return columns;
+    };
+    const int one = inkedColumns(captureScreen());
+    EXPECT_GT(one, 0);
+    figures.setText("1111");
+    const Bitmap four = captureScreen();
+    EXPECT_GT(inkedColumns(four), 3 * one);
+
+    // Far more glyphs than one sheet holds, a few at a time, as a changing sign would show them.
+    for (char32_t first = U'!'; first < U'\u017f'; first += 16) {
+        std::u32string line;
+        for (char32_t character = first; character < first + 16; ++character) {
+            line += character;
+        }
+        figures.setText(encodeUtf8(line));
+        EXPECT_GT(inkedColumns(captureScreen()), 0) << encodeUtf8(line);
+    }
+    // Back on a sheet of its own, which may place the glyph otherwise than the first one did.
+    figures.setText("1111");
+    EXPECT_NEAR(inkedColumns(captureScreen()), inkedColumns(four), 1);
 }
 
 TEST_F(RenderingTest, ViewportPointsLeadToTheWorldAndBack) {
