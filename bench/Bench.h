@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
+#include "counting/Allocations.h"
 #include "platform/base/Files.h"
 #include "platform/window/Window.h"
 
@@ -47,8 +48,5 @@ benchmark::internal::Benchmark* addBenchmark(const std::string& name,
 
 void addRideBenchmarks(Bench& bench);
 void addMenuBenchmarks(Bench& bench);
-
-/// How often operator new has been called on this thread.
-std::size_t allocationsSoFar();
 
 }  // namespace brakmoor

@@ -36,6 +36,7 @@ public:
 
 protected:
     void bind(Bindings& scene) override;
+    void awake() override;
     void onEnable() override;
 
 private:

@@ -1,8 +1,8 @@
-// Replaces the program's operator new, to count what a frame allocates.
+#include "counting/Allocations.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <new>
-
-#include "Bench.h"
 
 namespace {
 
