@@ -20,6 +20,9 @@ struct FreshGame {
     explicit FreshGame(bool hasGraphics);
 
     void step(bool draw = false) { game.runtime().frame(kStep, draw); }
+    /// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at
+    /// home.
+    void goHome();
 
     TemporaryFolder folder;
     Game game;

@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/player/DataController.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/Gl.h"
 #include "platform/render/Frame.h"
 #include "platform/scene/Scene.h"
 #include "race/bike/CarController.h"
@@ -21,6 +22,7 @@ constexpr int kSkippedFrames = 4;
 constexpr int kCountDownFrames = 300;
 constexpr int kSimulatedFrames = 20000;
 constexpr int kLoads = 100;
+constexpr int kFirstRaces = 3;
 constexpr float kTrafficRate = 0.9f;
 
 struct Conditions {
@@ -63,7 +65,6 @@ public:
         finishStep(false);
     }
 
-private:
     static void choose(const Conditions& conditions) {
         DataController::shouldDisplayTutorialForControls.set(false);
         DataController::shouldDisplayTutorialForHighSpeed.set(false);
@@ -84,6 +85,7 @@ private:
         appState().currentWeatherType = conditions.light;
     }
 
+private:
     FreshGame game_;
     Autopilot autopilot_{{.skill = 0.9f}};
 };
@@ -133,6 +135,23 @@ void timeLoading(benchmark::State& state) {
     state.counters["growth MB"] = peakMegabytes() - before;
 }
 
+/// The first race after a launch, through the loader and the home screen, up to its first drawn frame.
+void timeFirstRace(benchmark::State& state) {
+    std::unique_ptr<FreshGame> game;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        game.reset();
+        game = std::make_unique<FreshGame>(true);
+        game->goHome();
+        Ride::choose({});
+        state.ResumeTiming();
+        loadScene(appState().raceSceneName());
+        game->step();
+        game->step(true);
+        glFinish();
+    }
+}
+
 std::vector<Conditions> allConditions() {
     std::vector<Conditions> kinds;
     for (const LevelType place :
@@ -155,6 +174,7 @@ std::vector<Conditions> allConditions() {
 void addRideBenchmarks(Bench& bench) {
     // First, since the peak of memory is that of the whole process.
     addBenchmark("load", timeLoading)->Iterations(kLoads);
+    addBenchmark("first_race", timeFirstRace)->Iterations(kFirstRaces);
     addBenchmark("simulation", timeSimulation)->Iterations(kSimulatedFrames)->Unit(benchmark::kMicrosecond);
     for (Conditions conditions : allConditions()) {
         for (conditions.quality = 0; conditions.quality <= 3; ++conditions.quality) {
