@@ -30,12 +30,12 @@ std::function<void()> floorFrame() {
     };
 }
 
+}  // namespace
+
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
-
-}  // namespace
 
 FreshGame::FreshGame(bool hasGraphics) : game({.dataFolder = folder.path()}, {.hasGraphics = hasGraphics}) {
     step();

@@ -39,11 +39,15 @@ public:
     /// Draws and presents one textured, depth-tested layer over the whole window: the unit of all budgets.
     void timeFloor(benchmark::State& state);
 
-private:
+    /// Draws and presents one frame, and waits for the rasteriser to finish it.
     double secondsFor(const std::function<void()>& drawFrame);
 
+private:
     Window window_;
 };
+
+/// The value below which that share of the values lie.
+double percentile(std::vector<double> values, double share);
 
 /// Reports in milliseconds, with the processor time of all threads beside the time that passed.
 benchmark::internal::Benchmark* addBenchmark(const std::string& name,
