@@ -6,6 +6,7 @@
 namespace brakmoor {
 
 class Font;
+class Texture;
 
 /// XML: text, font, color, fontSize (in the object's units) and align (left, center or right of the object).
 class TextMesh : public MeshRenderer {
@@ -29,6 +30,8 @@ private:
     float fontSize_ = 1.f;
     Side side_ = Side::Center;
     MaterialPtr ink_;
+    /// Kept for the next text that fits it, since a gauge changes several times a second.
+    std::shared_ptr<Texture> picture_;
 };
 
 }  // namespace brakmoor

@@ -9,6 +9,7 @@
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Stage.h"
+#include "platform/text/TextMesh.h"
 #include "support/EngineTest.h"
 
 namespace brakmoor {
@@ -115,6 +116,25 @@ TEST_F(RenderingTest, ModelsChangeDetailWithDistanceAndKeepTheirOwnMaterials) {
     EXPECT_THAT(middle(), Shows(0, 255, 0));
     show(R"(<Model src="probe" lod="2" position="0 0 1.8"/>)");
     EXPECT_THAT(middle(), Shows(255, 0, 0));
+}
+
+TEST_F(RenderingTest, AGaugeRepaintsItsOwnPictureForFiguresOfAboutTheSameWidth) {
+    show(R"(<TextMesh name="gauge" text="11" fontSize="0.6" color="#ffffff" position="0 0 1"/>)");
+    TextMesh& gauge = *findObject("gauge")->get<TextMesh>();
+    const auto picture = [&] { return gauge.sharedMaterial()->texture("_MainTex"); };
+    const auto inked = [] {
+        const Bitmap screen = captureScreen();
+        return std::ranges::count_if(screen.pixels, [](Pixel pixel) { return pixel.r > 128; });
+    };
+    const TexturePtr first = picture();
+    const auto one = inked();
+    gauge.setText("111");
+    EXPECT_EQ(picture(), first);
+    EXPECT_GT(inked(), one * 5 / 4) << "the new figures are painted and all of them shown";
+    gauge.setText("11");
+    EXPECT_EQ(inked(), one) << "nothing is left of the longer figures";
+    gauge.setText("a line far longer than any figure");
+    EXPECT_NE(picture(), first);
 }
 
 TEST_F(RenderingTest, ViewportPointsLeadToTheWorldAndBack) {
