@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <sanitizer/asan_interface.h>
+
 #include "platform/Process.h"
 
 namespace brakmoor {
@@ -31,8 +33,10 @@ void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t kind = sizeClass(size);
     if (kind == kFrameSizes) return ::operator new(size);
     void*& first = freeFrames.first[kind];
-    if (!first) return ::operator new(kind* kFrameGrain);
-    return std::exchange(first, *static_cast<void**>(first));
+    if (!first) return ::operator new(kFrameGrain* kind);
+    void* frame = std::exchange(first, *static_cast<void**>(first));
+    ASAN_UNPOISON_MEMORY_REGION(frame, kFrameGrain * kind);
+    return frame;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -44,6 +48,9 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     void*& first = freeFrames.first[kind];
     *static_cast<void**>(frame) = first;
     first = frame;
+    // The sanitizers still catch a routine's locals used after it ended.
+    ASAN_POISON_MEMORY_REGION(static_cast<std::byte*>(frame) + sizeof(void*),
+                              kFrameGrain * kind - sizeof(void*));
 }
 
 Wait::Wait(Kind waitKind, double duration, std::function<bool()> test)
