@@ -2,10 +2,13 @@
 
 #include <chrono>
 
+#include "core/player/GameSnapshotData.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/RenderTarget.h"
+#include "platform/render/Frame.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Stage.h"
+#include "platform/scene/Scene.h"
 
 namespace brakmoor {
 namespace {
@@ -27,15 +30,29 @@ std::function<void()> floorFrame() {
     };
 }
 
+}  // namespace
+
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-}  // namespace
-
 FreshGame::FreshGame(bool hasGraphics) : game({.dataFolder = folder.path()}, {.hasGraphics = hasGraphics}) {
     step();
+}
+
+/// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at home.
+void FreshGame::goHome() {
+    for (const SnapshotFlag& flag : kSnapshotFlags) {
+        flag.stored.set(false);
+    }
+    DataController::playerName.set("Ann");
+    DataController::lastSelectedCarModel.set("brawler_1000");
+    while (sceneName() != "mainmenu") {
+        step();
+    }
+    step();
+    captureScreen();
 }
 
 Bench::Bench(bool offscreen) : window_({.title = kGameTitle, .offscreen = offscreen}) {}

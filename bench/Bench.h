@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
+#include "counting/Allocations.h"
 #include "platform/base/Files.h"
 #include "platform/window/Window.h"
 
@@ -19,6 +20,9 @@ struct FreshGame {
     explicit FreshGame(bool hasGraphics);
 
     void step(bool draw = false) { game.runtime().frame(kStep, draw); }
+    /// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at
+    /// home.
+    void goHome();
 
     TemporaryFolder folder;
     Game game;
@@ -35,11 +39,15 @@ public:
     /// Draws and presents one textured, depth-tested layer over the whole window: the unit of all budgets.
     void timeFloor(benchmark::State& state);
 
-private:
+    /// Draws and presents one frame, and waits for the rasteriser to finish it.
     double secondsFor(const std::function<void()>& drawFrame);
 
+private:
     Window window_;
 };
+
+/// The value below which that share of the values lie.
+double percentile(std::vector<double> values, double share);
 
 /// Reports in milliseconds, with the processor time of all threads beside the time that passed.
 benchmark::internal::Benchmark* addBenchmark(const std::string& name,
@@ -47,8 +55,5 @@ benchmark::internal::Benchmark* addBenchmark(const std::string& name,
 
 void addRideBenchmarks(Bench& bench);
 void addMenuBenchmarks(Bench& bench);
-
-/// How often operator new has been called on this thread.
-std::size_t allocationsSoFar();
 
 }  // namespace brakmoor

@@ -13,33 +13,22 @@ namespace {
 constexpr int kFrames = 200;
 constexpr int kLaunches = 5;
 constexpr int kSettlingFrames = 120;
-
-/// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at home.
-void goHome(FreshGame& game) {
-    for (const SnapshotFlag& flag : kSnapshotFlags) {
-        flag.stored.set(false);
-    }
-    DataController::playerName.set("Ann");
-    DataController::lastSelectedCarModel.set("brawler_1000");
-    while (sceneName() != "mainmenu") {
-        game.step();
-    }
-    game.step();
-    captureScreen();
-}
+/// Drawn frames after a screen is asked for, of which the slowest is its opening.
+constexpr int kOpeningFrames = 30;
 
 void timeLaunch(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         FreshGame game(true);
-        goHome(game);
+        game.goHome();
     }
 }
 
 void addScreen(Bench& bench, std::string_view name, const std::function<void()>& open) {
     addBenchmark("menu/" + lowerCase(name), [&bench, open](benchmark::State& state) {
         FreshGame game(true);
-        goHome(game);
+        game.goHome();
         graphicsSettings().qualityLevel = 2;
+        double opening = 0.;
         for (int frame = 0; frame < 2 * kSettlingFrames; ++frame) {
             if (frame == kSettlingFrames) {
                 std::ranges::for_each(enumValues<OverlayKind>(), [](OverlayKind kind) {
@@ -47,10 +36,16 @@ void addScreen(Bench& bench, std::string_view name, const std::function<void()>&
                 });
                 open();
             }
-            game.step();
+            if (frame < kSettlingFrames - 1 || frame >= kSettlingFrames + kOpeningFrames) {
+                game.step();
+            } else {
+                const double seconds = bench.secondsFor([&] { game.step(true); });
+                if (frame >= kSettlingFrames) opening = std::max(opening, seconds);
+            }
         }
         bench.timeFrames(
             state, [&] { game.step(true); }, [] {});
+        state.counters["opening ms"] = opening * 1000.;
     })->Iterations(kFrames);
 }
 

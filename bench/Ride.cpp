@@ -7,10 +7,13 @@
 #include "core/AppState.h"
 #include "core/player/DataController.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/Gl.h"
 #include "platform/render/Frame.h"
 #include "platform/scene/Scene.h"
 #include "race/bike/CarController.h"
+#include "race/director/RunScore.h"
 #include "race/director/RunState.h"
+#include "race/director/Stunts.h"
 
 namespace brakmoor {
 namespace {
@@ -21,6 +24,10 @@ constexpr int kSkippedFrames = 4;
 constexpr int kCountDownFrames = 300;
 constexpr int kSimulatedFrames = 20000;
 constexpr int kLoads = 100;
+constexpr int kFirstRaces = 3;
+/// Drawn frames of a ride in which the firsts are watched for, and those that each first may slow.
+constexpr int kWatchedFrames = 900;
+constexpr int kFramesAfterAFirst = 5;
 constexpr float kTrafficRate = 0.9f;
 
 struct Conditions {
@@ -63,7 +70,6 @@ public:
         finishStep(false);
     }
 
-private:
     static void choose(const Conditions& conditions) {
         DataController::shouldDisplayTutorialForControls.set(false);
         DataController::shouldDisplayTutorialForHighSpeed.set(false);
@@ -84,6 +90,7 @@ private:
         appState().currentWeatherType = conditions.light;
     }
 
+private:
     FreshGame game_;
     Autopilot autopilot_{{.skill = 0.9f}};
 };
@@ -133,6 +140,66 @@ void timeLoading(benchmark::State& state) {
     state.counters["growth MB"] = peakMegabytes() - before;
 }
 
+/// The first race after a launch, through the loader and the home screen, up to its first drawn frame.
+void timeFirstRace(benchmark::State& state) {
+    std::unique_ptr<FreshGame> game;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        game.reset();
+        game = std::make_unique<FreshGame>(true);
+        game->goHome();
+        Ride::choose({});
+        state.ResumeTiming();
+        loadScene(appState().raceSceneName());
+        game->step();
+        game->step(true);
+        glFinish();
+    }
+}
+
+/// The slowest frame around the first close pass (whose score floats up), nitro and crash of a drawn ride,
+/// over the median frame. The autopilot rides into the traffic at the end, should nothing else crash it.
+void timeFirsts(benchmark::State& state, Bench& bench) {
+    FreshGame game(true);
+    Ride::choose({});
+    loadScene(appState().raceSceneName());
+    game.step();
+    game.step(true);
+    Autopilot rider({.skill = 0.9f});
+    Autopilot crasher({.skill = 0.9f, .crash = true});
+    struct First {
+        const char* name;
+        std::function<bool()> happened;
+        int frame = -1;
+    };
+    First firsts[] = {{"pass", [] { return runScore().finalNearPassCount > 0; }},
+                      {"nitro", [] { return stunts().isNitroActive; }},
+                      {"crash", [] { return runState().crashCount > 0; }}};
+    std::vector<double> times;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        const int frame = static_cast<int>(times.size());
+        runState().carController->hasExtraLife = true;
+        (frame < kWatchedFrames - 2 * kFramesAfterAFirst ? rider : crasher).pressKeys();
+        state.ResumeTiming();
+        times.push_back(bench.secondsFor([&] { game.step(true); }));
+        for (First& first : firsts) {
+            if (first.frame < 0 && first.happened()) first.frame = frame;
+        }
+    }
+    std::vector<double> steady(times.begin() + kCountDownFrames, times.end());
+    const double median = percentile(steady, 0.5);
+    for (const First& first : firsts) {
+        if (first.frame < 0) {
+            state.SkipWithError((std::string("no first ") + first.name).c_str());
+            return;
+        }
+        const auto from = times.begin() + first.frame;
+        const double slowest = *std::max_element(from, std::min(from + kFramesAfterAFirst + 1, times.end()));
+        state.counters[std::string("first ") + first.name + "/median"] = slowest / median;
+    }
+}
+
 std::vector<Conditions> allConditions() {
     std::vector<Conditions> kinds;
     for (const LevelType place :
@@ -155,6 +222,10 @@ std::vector<Conditions> allConditions() {
 void addRideBenchmarks(Bench& bench) {
     // First, since the peak of memory is that of the whole process.
     addBenchmark("load", timeLoading)->Iterations(kLoads);
+    addBenchmark("first_race", timeFirstRace)->Iterations(kFirstRaces);
+    addBenchmark("firsts", [&bench](benchmark::State& state) {
+        timeFirsts(state, bench);
+    })->Iterations(kCountDownFrames + kWatchedFrames);
     addBenchmark("simulation", timeSimulation)->Iterations(kSimulatedFrames)->Unit(benchmark::kMicrosecond);
     for (Conditions conditions : allConditions()) {
         for (conditions.quality = 0; conditions.quality <= 3; ++conditions.quality) {

@@ -1,3 +1,4 @@
+#include "counting/Allocations.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "support/EngineTest.h"
@@ -64,6 +65,23 @@ struct Probe : Component {
     }
 };
 
+/// Comes and goes as a pooled vehicle does: it hears the bell for its whole life and blinks in a routine.
+struct Pooled : Component {
+    int rank = 0;
+    int heard = 0;
+
+    void bind(Bindings& scene) override { scene.value("rank", rank); }
+    int order() const override { return rank; }
+    void awake() override {
+        listenAlways(state<Diary>().bell, [this] { ++heard; });
+    }
+    Routine blink() {
+        co_await nextFrame();
+        co_await seconds(0.1f);
+    }
+    void blinkLater() { startRoutine(blink()); }
+};
+
 struct Keeper : Component, Singleton<Keeper> {
     void awake() override { keepFirstInstance(); }
 };
@@ -73,6 +91,7 @@ protected:
     void prepare() override {
         state<ComponentRegistry>().add<Probe>("Probe");
         state<ComponentRegistry>().add<Keeper>("Keeper");
+        state<ComponentRegistry>().add<Pooled>("Pooled");
     }
     Handle<Probe> startedProbe(const std::string& xml = R"(<Probe name="a"/>)") {
         loadSceneXml(xml);
@@ -141,6 +160,30 @@ TEST_F(SceneTest, AFailureInARoutineIsLoggedAndTheFrameGoesOn) {
     runFrames(3);
     EXPECT_EQ(takeErrors(), 1);
     EXPECT_THAT(takeDiary(), ElementsAre("a later"));
+}
+
+TEST_F(SceneTest, ABranchThatComesAndGoesAllocatesNothingOnceWarm) {
+    loadSceneXml(
+        R"(<Pooled name="a" rank="3"><Pooled rank="-1"/><Pooled rank="2"><Pooled/></Pooled></Pooled>)");
+    Object& branch = *findObject("a");
+    Pooled& pooled = *branch.get<Pooled>();
+    const auto comeAndGo = [&] {
+        branch.setActive(false);
+        branch.setActive(true);
+        pooled.blinkLater();
+        pooled.invoke("blink", 0.05f, &Pooled::blinkLater);
+        runFrames(20);
+    };
+    comeAndGo();
+    const std::size_t before = allocationsSoFar();
+    for (int round = 0; round < 5; ++round) {
+        comeAndGo();
+    }
+    EXPECT_EQ(allocationsSoFar() - before, 0u);
+
+    branch.setActive(false);
+    state<Diary>().bell.raise();
+    EXPECT_EQ(pooled.heard, 1) << "a lifelong listener hears while switched off";
 }
 
 TEST_F(SceneTest, TheFirstKeptInstanceOutlivesScenesAndLaterCopiesGo) {

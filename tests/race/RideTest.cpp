@@ -1,5 +1,8 @@
+#include <set>
+
 #include "core/racing/MissionsManager.h"
 #include "core/racing/RacingController.h"
+#include "counting/Allocations.h"
 #include "platform/audio/Audio.h"
 #include "race/camera/CameraController.h"
 #include "race/director/ControlState.h"
@@ -98,6 +101,33 @@ TEST_F(RideTest, TheWrapKeepsDistanceTrafficAndCameraTogether) {
     GameController::instance()->playerMadeCrash();
     runFrames(2);
     EXPECT_NEAR(CameraController::instance()->object().position().z, bike().getPosition().z, 8.f);
+}
+
+TEST_F(RideTest, DenseTrafficComingAndGoingAllocatesNothing) {
+    DataController::customizableModeTrafficRate.set(0.9f);
+    DataController::selectedLaneType.set(LaneType::Twoway);
+    startRun(GameType::Customizable);
+    Autopilot pilot({.skill = 0.9f});
+    const auto ride = [&](float duration) {
+        int framesThatAllocate = 0;
+        for (int frame = 0; frame < roundToInt(duration / kStep); ++frame) {
+            bike().hasExtraLife = true;
+            pilot.pressKeys();
+            const std::size_t before = allocationsSoFar();
+            runFrames();
+            framesThatAllocate += allocationsSoFar() > before;
+        }
+        return framesThatAllocate;
+    };
+    ride(40.f);
+    const int passes = runScore().finalNearPassCount;
+    std::set<const AIController*> seen;
+    for (const Handle<AIController>& vehicle : traffic().activeAI())
+        seen.insert(vehicle.get());
+    EXPECT_EQ(ride(30.f), 0);
+    EXPECT_GT(runScore().finalNearPassCount, passes) << "scores floated up";
+    const auto isNew = [&](const Handle<AIController>& vehicle) { return !seen.contains(vehicle.get()); };
+    EXPECT_TRUE(std::ranges::any_of(traffic().activeAI(), isNew)) << "vehicles came and went";
 }
 
 TEST_F(RideTest, AStoppedClockLeavesNoNaNAndAPauseEndsAtFullVolume) {

@@ -45,6 +45,10 @@ void Component::invoke(std::string_view name, float delay, std::function<void()>
     state<Scheduler>().schedule(*this, name, delay, std::move(call));
 }
 
+void Component::invokeMethod(std::string_view name, float delay, void (Component::*method)()) {
+    state<Scheduler>().schedule(*this, name, delay, method);
+}
+
 void Component::cancelInvoke(std::string_view name) {
     state<Scheduler>().cancel(*this, name);
 }

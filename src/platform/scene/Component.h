@@ -30,9 +30,10 @@ public:
 
     /// Calls `call` after that much game time, also when the object is switched off by then.
     void invoke(std::string_view name, float delay, std::function<void()> call);
+    /// Allocates nothing, unlike a call that captures.
     template <class T>
     void invoke(std::string_view name, float delay, void (T::*method)()) {
-        invoke(name, delay, [this, method] { (static_cast<T*>(this)->*method)(); });
+        invokeMethod(name, delay, static_cast<void (Component::*)()>(method));
     }
     /// Without a name, cancels all of this component's delayed calls.
     void cancelInvoke(std::string_view name = {});
@@ -70,6 +71,17 @@ protected:
     void listen(Event<Arguments...>& event, void (T::*method)(Parameters...)) {
         listen(event, [this, method](Arguments... values) { (static_cast<T*>(this)->*method)(values...); });
     }
+    /// Subscribes for the component's whole life, switched off or not; call it from awake. Something that
+    /// is switched on and off often, as a pooled vehicle is, then allocates nothing for it.
+    template <class... Arguments>
+    void listenAlways(Event<Arguments...>& event, typename Event<Arguments...>::Handler handler) {
+        lifelongSubscriptions_.push_back(event.subscribe(std::move(handler)));
+    }
+    template <class... Arguments, class T, class... Parameters>
+    void listenAlways(Event<Arguments...>& event, void (T::*method)(Parameters...)) {
+        listenAlways(event,
+                     [this, method](Arguments... values) { (static_cast<T*>(this)->*method)(values...); });
+    }
 
 private:
     friend class Object;
@@ -86,9 +98,11 @@ private:
 
     void awakeIfDue();
     void refreshRunning();
+    void invokeMethod(std::string_view name, float delay, void (Component::*method)());
 
     Object* object_ = nullptr;
     std::vector<Subscription> subscriptions_;
+    std::vector<Subscription> lifelongSubscriptions_;
     std::vector<NamedHandler> handlers_;
     unsigned routineEpoch_ = 0;
     unsigned idleSteps_ = 0;

@@ -74,8 +74,7 @@ void Object::refreshActivity() {
     std::pmr::monotonic_buffer_resource memory(room, sizeof room);
     std::pmr::vector<Component*> changed(&memory);
     collectActivityChanges(changed);
-    const auto orderOf = [](const Component* component) { return component->order(); };
-    if (!std::ranges::is_sorted(changed, {}, orderOf)) std::ranges::stable_sort(changed, {}, orderOf);
+    World::sortByOrder(changed);
     for (Component* component : changed) {
         component->awakeIfDue();
     }

@@ -66,6 +66,10 @@ public:
         std::suspend_always final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() { failure = std::current_exception(); }
+
+        /// Frames are reused, so that a routine started in the middle of a race allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, nullptr)) {}

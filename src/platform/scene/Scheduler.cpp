@@ -43,6 +43,10 @@ void Scheduler::schedule(Component& owner, std::string_view name, float delay, s
     calls_.push_back({owner, std::string(name), seconds(delay), std::move(call)});
 }
 
+void Scheduler::schedule(Component& owner, std::string_view name, float delay, void (Component::*method)()) {
+    calls_.push_back({owner, std::string(name), seconds(delay), {}, method});
+}
+
 void Scheduler::cancel(const Component& owner, std::string_view name) {
     for (DelayedCall& call : calls_) {
         if (call.owner == &owner && (name.empty() || call.name == name)) call.owner = nullptr;
@@ -59,7 +63,9 @@ void Scheduler::resume(Task& task) {
 void Scheduler::runDue() {
     const FrameTime& time = frameTime();
     for (DelayedCall& call : calls_) {
-        if (call.owner && isOver(call.wait, time)) guarded(*std::exchange(call.owner, nullptr), call.call);
+        if (!call.owner || !isOver(call.wait, time)) continue;
+        Component& owner = *std::exchange(call.owner, nullptr);
+        guarded(owner, [&] { call.method ? (owner.*call.method)() : call.call(); });
     }
     resumeWaiting(false);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <list>
+#include <memory_resource>
 
 #include "platform/scene/Component.h"
 
@@ -13,6 +14,7 @@ public:
     void stop(RoutineId id);
 
     void schedule(Component& owner, std::string_view name, float delay, std::function<void()> call);
+    void schedule(Component& owner, std::string_view name, float delay, void (Component::*method)());
     void cancel(const Component& owner, std::string_view name);
 
     /// Delayed calls, then routines.
@@ -37,13 +39,17 @@ private:
         std::string name;
         Wait wait;
         std::function<void()> call;
+        /// Called on the owner in place of `call`, if set.
+        void (Component::*method)() = nullptr;
     };
 
     static void resume(Task& task);
     void resumeWaiting(bool endOfFrame);
 
-    std::list<Task> tasks_;
-    std::list<DelayedCall> calls_;
+    /// The lists' nodes, which are reused once freed.
+    std::pmr::unsynchronized_pool_resource nodes_;
+    std::pmr::list<Task> tasks_{&nodes_};
+    std::pmr::list<DelayedCall> calls_{&nodes_};
     std::uint64_t lastId_ = 0;
 };
 

@@ -35,9 +35,12 @@ void World::runStarts() {
         return a->order() < b->order();
     };
     while (!waitingToStart_.empty()) {
-        std::vector<Handle<Component>> starting = std::exchange(waitingToStart_, {});
+        // Both lists keep their room, so that starting a few components allocates nothing.
+        std::vector<Handle<Component>> starting = std::move(starting_);
+        starting.clear();
+        starting.swap(waitingToStart_);
         std::erase_if(starting, [](const auto& component) { return !component; });
-        std::ranges::stable_sort(starting, runsBefore);
+        sortByOrder(starting);
         for (const Handle<Component>& component : starting) {
             if (component->started_ || !component->running_) continue;
             component->started_ = true;
@@ -46,6 +49,7 @@ void World::runStarts() {
                 step.insert(std::ranges::upper_bound(step, component, runsBefore), component);
             }
         }
+        starting_ = std::move(starting);
     }
 }
 

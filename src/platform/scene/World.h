@@ -1,6 +1,7 @@
 // Owns the object tree and takes its components through the steps of a frame. For the engine's own use.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -38,6 +39,28 @@ private:
     friend class Object;
     friend class Component;
 
+    /// Puts components in the order they run in, keeping the order of equals. A short list is sorted in
+    /// place, since the library's stable sort takes a buffer from the heap, and a vehicle that comes back
+    /// from the pool must allocate nothing.
+    template <class Components>
+    static void sortByOrder(Components& components) {
+        constexpr std::size_t kSortedInPlace = 64;
+        const auto orderOf = [](const auto& component) { return component->order(); };
+        if (std::ranges::is_sorted(components, {}, orderOf)) return;
+        if (components.size() > kSortedInPlace) {
+            std::ranges::stable_sort(components, {}, orderOf);
+            return;
+        }
+        for (auto next = components.begin() + 1; next != components.end(); ++next) {
+            auto moving = std::move(*next);
+            auto place = next;
+            for (; place != components.begin() && orderOf(moving) < orderOf(*(place - 1)); --place) {
+                *place = std::move(*(place - 1));
+            }
+            *place = std::move(moving);
+        }
+    }
+
     void runStep(Component::Step step, void (Component::*call)());
     std::vector<Handle<Component>> runningComponents();
     static void destroyChildren(Object& root);
@@ -50,6 +73,8 @@ private:
     unsigned componentGeneration_ = 1;
 
     std::vector<Handle<Component>> waitingToStart_;
+    /// What runStarts works through, kept to keep its room.
+    std::vector<Handle<Component>> starting_;
     std::array<std::vector<Handle<Component>>, Component::StepCount> steps_;
     std::vector<Handle<Object>> doomed_;
 };

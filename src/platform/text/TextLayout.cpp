@@ -11,6 +11,8 @@ constexpr std::string_view kColorEnd = "</color>";
 constexpr float kShrinkStep = 0.96f;
 /// Units by which a text may exceed its box, so that rounding never shrinks one that was measured to fit.
 constexpr float kSlack = 0.25f;
+constexpr std::size_t kFewGlyphs = 16;
+constexpr std::size_t kFewLines = 2;
 
 /// Moves past a colour tag at `index` and applies it; false when there is none.
 bool readColorTag(std::string_view text, std::size_t& index, std::optional<Color>& color) {
@@ -48,6 +50,8 @@ std::string escapeMarkup(std::string_view text) {
 
 void TextLayout::setText(std::string_view text, const TextStyle& style) {
     glyphs_.clear();
+    // With room to spare, so that a number that keeps changing, as a score does, allocates only once.
+    if (glyphs_.capacity() < text.size()) glyphs_.reserve(std::max<std::size_t>(2 * text.size(), kFewGlyphs));
     std::optional<Color> color;
     for (std::size_t index = 0; index < text.size();) {
         if (style.markup && text.substr(index).starts_with("<<")) {
@@ -70,6 +74,7 @@ void TextLayout::setText(std::string_view text, const TextStyle& style) {
 
 void TextLayout::breakLines(float widest) {
     lines_.clear();
+    lines_.reserve(kFewLines);
     Line line;
     // The line as it stood at its latest blank.
     std::optional<Line> atBlank;

@@ -45,9 +45,13 @@ void AIController::bind(Bindings& scene) {
     looks_.bind(scene);
 }
 
+void AIController::awake() {
+    // For its whole life, since the vehicle goes back and forth to the pool.
+    listenAlways(playerEvents().sfxVolumeChanged, [this](float volume) { looks_.setVolume(volume); });
+    listenAlways(playerEvents().qualityChanged, [this](int) { applySettings(); });
+}
+
 void AIController::onEnable() {
-    listen(playerEvents().sfxVolumeChanged, [this](float volume) { looks_.setVolume(volume); });
-    listen(playerEvents().qualityChanged, [this](int) { applySettings(); });
     applySettings();
 }
 

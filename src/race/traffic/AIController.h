@@ -80,6 +80,7 @@ public:
 
 private:
     void bind(Bindings& scene) override;
+    void awake() override;
     void onEnable() override;
     void update() override;
     /// The contact test, once everything has moved.

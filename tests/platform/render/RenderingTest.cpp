@@ -153,6 +153,23 @@ TEST_F(RenderingTest, TextInTheSceneShowsEachChangeAndOutlastsAFullSheetOfGlyphs
     EXPECT_NEAR(inkedColumns(captureScreen()), inkedColumns(four), 1);
 }
 
+TEST_F(RenderingTest, AGaugeShowsNewFiguresWithoutANewPicture) {
+    show(R"(<TextMesh name="gauge" text="11" fontSize="0.6" color="#ffffff" position="0 0 1"/>)");
+    TextMesh& gauge = *findObject("gauge")->get<TextMesh>();
+    const auto picture = [&] { return gauge.sharedMaterial()->texture("_MainTex"); };
+    const auto inked = [] {
+        const Bitmap screen = captureScreen();
+        return std::ranges::count_if(screen.pixels, [](Pixel pixel) { return pixel.r > 128; });
+    };
+    const TexturePtr first = picture();
+    const auto one = inked();
+    gauge.setText("111");
+    EXPECT_EQ(picture(), first);
+    EXPECT_GT(inked(), one * 5 / 4) << "the new figures are painted and all of them shown";
+    gauge.setText("11");
+    EXPECT_EQ(inked(), one) << "nothing is left of the longer figures";
+}
+
 TEST_F(RenderingTest, ViewportPointsLeadToTheWorldAndBack) {
     loadSceneXml(R"(<Camera position="1 2 3" rotation="10 70 5"/>)");
     Camera& camera = *Camera::main();

@@ -47,9 +47,13 @@ void Text::bind(Bindings& scene) {
     followLanguage();
 }
 
+void Text::awake() {
+    Graphic::awake();
+    listenAlways(languageChanged(), &Text::followLanguage);
+}
+
 void Text::onEnable() {
     Graphic::onEnable();
-    listen(languageChanged(), &Text::followLanguage);
     followLanguage();
 }
 

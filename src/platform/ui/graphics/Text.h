@@ -35,6 +35,7 @@ public:
 
 protected:
     void bind(Bindings& scene) override;
+    void awake() override;
     void onEnable() override;
 
 private:

@@ -23,6 +23,8 @@ void RectTree::link(RectTransform& rect) {
     rect.graphic_ = object.get<Graphic>();
     rect.widget_ = object.get<Widget>();
     rect.children_.clear();
+    // Room for the switched-off children too, so that popups that come and go allocate nothing.
+    rect.children_.reserve(static_cast<std::size_t>(object.childCount()));
     linkChildren(object, rect);
 }
 
