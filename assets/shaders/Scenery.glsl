@@ -14,7 +14,7 @@ void main() {
     world.y -= 1.6 * saturate((distance(world.xz, _CameraPosition.xz) * _DetailBias - 60.0) / 32.0);
 #endif
     vec3 normal = worldNormal();
-    // At least a pixel and a half across at any distance, for a stroke of 0.13 m or less.
+    // Beyond about 90 m a stroke grows with distance, so that on 720 lines it stays about a pixel and a half across.
     world += normal * (aSurface.y * max(0.0, kStrokeGrowth * distance(world, _CameraPosition) - 0.13));
     vec3 color = aColor.rgb;
     color = mix(color, _SkyLight * (vec3(0.25, 0.4, 0.55) + 0.25 * color), aSurface.z * (1.0 - _Lights));
