@@ -1,7 +1,10 @@
-// Trees, houses and the like, lit by vertex. Glow is a lamp; with metalness it is a window, dark by day.
+// Trees, houses and the like, lit by vertex. Glow is a lamp; with metalness it is a window, dark by day. Gloss
+// marks a thin stroke, such as a sign's lettering, that swells with distance so as never to break up into pixels.
 #include "include/world"
 
 varying vec4 vColor;
+
+const float kStrokeGrowth = 0.0014;
 
 #ifdef VERTEX
 void main() {
@@ -11,6 +14,8 @@ void main() {
     world.y -= 1.6 * saturate((distance(world.xz, _CameraPosition.xz) * _DetailBias - 60.0) / 32.0);
 #endif
     vec3 normal = worldNormal();
+    // Beyond about 90 m a stroke grows with distance, so that on 720 lines it stays about a pixel and a half across.
+    world += normal * (aSurface.y * max(0.0, kStrokeGrowth * distance(world, _CameraPosition) - 0.13));
     vec3 color = aColor.rgb;
     color = mix(color, _SkyLight * (vec3(0.25, 0.4, 0.55) + 0.25 * color), aSurface.z * (1.0 - _Lights));
     float glow = aSurface.w * mix(1.0 - aSurface.z, 1.0, _Lights);

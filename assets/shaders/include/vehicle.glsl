@@ -2,7 +2,7 @@
 // glow come with the vertices, so that one draw call serves rubber, chrome and lamps. Switches:
 //   PAINT     _Color under a clear coat of _SpecColor, _Reflection and _Gloss; with DECAL also _DecalTex
 //   TEXTURED  the colours are multiplied by _MainTex
-//   TRAFFIC   _Color paints the vertices whose u is 1
+//   TRAFFIC   _Color paints the vertices whose u is 1; those whose v is 1 melt into _PlateColor from afar
 //   GLASS     see-through, but for what it mirrors
 //   OPPONENT  fades by the global _OpponentOpacity
 #include "include/lighting"
@@ -13,6 +13,7 @@ uniform vec4 _SpecColor;
 uniform float _Reflection;
 uniform float _Gloss;
 uniform float _OpponentOpacity;
+uniform vec4 _PlateColor;
 
 #ifdef TRAFFIC
 uniform samplerCube _TrafficReflectionTex;
@@ -86,6 +87,9 @@ void main() {
 #endif
 #ifdef TRAFFIC
     albedo *= mix(vec3(1.0), _Color.rgb, aUv.x);
+    // A plate's marks are about a pixel wide from 15 m on, where they would shimmer, so they melt into the plate
+    // before then: the next level of detail, from 30 m, has none.
+    albedo = mix(albedo, _PlateColor.rgb, aUv.y * smoothstep(8.0, 18.0, distance(world, _CameraPosition)));
     headOn = 0.13;
 #endif
 

@@ -151,7 +151,9 @@ Routine InGameController::showCount(std::string text, float hold, float fade) {
     timerLabel_->setColor(kCountColor);
     for (const Stopwatch watch(TimeBase::Real);;) {
         const float faded = clamp01((watch.elapsed() - hold) / fade);
-        timerLabel_->rectTransform().opacity = 1.f - faded;
+        // Its fill, outline and shadow fade one over another, so a faint count is a pale ring rather than a
+        // number: it stays clear for most of the fade and goes at the end.
+        timerLabel_->rectTransform().opacity = 1.f - faded * faded;
         timerLabel_->object().setLocalScale(Vec3(lerp(1.f, kCountEndScale, faded)));
         if (faded >= 1.f) break;
         co_await nextFrame();
