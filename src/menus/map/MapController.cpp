@@ -10,6 +10,8 @@
 #include "menus/modes/MapChoiceScreen.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/ScrollView.h"
 #include "platform/ui/widgets/Slider.h"
@@ -86,6 +88,9 @@ void MapController::onEnable() {
 void MapController::start() {
     currentMapId = idOf(DataController::selectedLevel());
     appState().setCurrentGameType(DataController::selectedGameType());
+    // The largest picture of the menus takes longer to paint than many frames: it is painted while the
+    // home screen is up, at the size that the scroll view will give it.
+    preparePicture(shown().mapSprite, {shown().mapBackgroundLength, interfaceSize().y});
 }
 
 int MapController::idOf(LevelType level) const {

@@ -1,6 +1,7 @@
 // What a graphic draws with: quads, and shapes with smooth edges, in the units of its own rectangle.
 #pragma once
 
+#include <future>
 #include <span>
 
 #include "platform/ui/drawing/Atlas.h"
@@ -47,7 +48,8 @@ public:
 
     Setting setting;
 
-    void begin() { batch_.begin(); }
+    /// Takes in the pictures painted meanwhile.
+    void begin();
     void end() { batch_.end(); }
 
     float pixelsPerUnit() const;
@@ -60,6 +62,10 @@ public:
     const Patch& blank(Vec2 size) const;
     /// Detailed enough to be shown at that size in units.
     const Patch& picture(const Sprite& sprite, Vec2 size);
+    /// Starts painting, away from the frames, a picture that will soon be shown at rest at that size.
+    void prepare(const Sprite& sprite, Vec2 size);
+    /// Of the pictures that the drawing since the last `begin` could not find ready and painted itself.
+    std::int64_t paintedPixels() const { return paintedPixels_; }
     const Patch& glyph(const Font& font, char32_t character, float size, float outline);
 
     /// With hard edges. `part` is the share of the picture to show.
@@ -85,8 +91,11 @@ private:
     std::uint32_t addRings(const Patch& patch, std::span<const Corner> path, bool closed,
                            std::initializer_list<Ring> rings, const Color* color = nullptr);
     void addFan(std::uint32_t first, std::size_t count, std::uint32_t stride);
+    Atlas::Key keyFor(const Sprite& sprite, Vec2 size, float density) const;
 
     Patch untextured_;
+    std::unordered_map<Atlas::Key, std::future<Bitmap>, Atlas::KeyHash> painting_;
+    std::int64_t paintedPixels_ = 0;
     Atlas atlas_;
     Batch batch_;
 };

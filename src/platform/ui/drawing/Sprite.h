@@ -4,6 +4,8 @@
 // An SVG file is markup first (Markup.h), so it may include, repeat and calculate.
 #pragma once
 
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ public:
     Vec2 size() const;
     /// At about `scale` pixels to the unit.
     Bitmap draw(float scale) const;
+    /// The same on a thread of its own; what it reads from the assets is read before this returns.
+    std::future<Bitmap> drawInBackground(float scale) const;
 
 private:
     enum class Kind { Drawing, Photo, Icon };
@@ -30,6 +34,9 @@ private:
     std::string file_;
     Kind kind_ = Kind::Drawing;
     mutable std::optional<Vec2> size_;
+
+    /// Does what needs the Runtime at once, and gives what is left to do, which needs nothing else.
+    std::function<Bitmap()> painting(float scale) const;
 };
 
 }  // namespace brakmoor
