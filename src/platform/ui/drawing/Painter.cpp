@@ -71,13 +71,15 @@ const Patch& Painter::blank(Vec2 size) const {
 
 void Painter::begin() {
     paintedPixels_ = 0;
-    for (auto painting = painting_.begin(); painting != painting_.end();) {
-        if (painting->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    for (auto painting = paintings_.begin(); painting != paintings_.end();) {
+        if (painting->second.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++painting;
             continue;
         }
-        atlas_.add(painting->first, painting->second.get());
-        painting = painting_.erase(painting);
+        const Atlas::Key key = painting->first;
+        std::future<Bitmap> bitmap = std::move(painting->second.bitmap);
+        painting = paintings_.erase(painting);
+        atlas_.add(key, bitmap.get());
     }
     batch_.begin();
 }
@@ -95,11 +97,14 @@ const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {
     // Whatever shrinks or turns away keeps the picture it has at rest.
     const Atlas::Key key = keyFor(sprite, size, std::max(pixelsPerUnit(), interfaceScale()));
     if (const Patch* known = atlas_.find(key)) return *known;
-    if (const auto painting = painting_.find(key); painting != painting_.end()) {
-        // Wanted sooner than it was expected: what is left of it is waited for.
-        Bitmap bitmap = painting->second.get();
-        painting_.erase(painting);
-        return atlas_.add(key, bitmap);
+    if (const auto found = paintings_.find(key); found != paintings_.end()) {
+        Painting painting = std::move(found->second);
+        paintings_.erase(found);
+        // Wanted sooner than expected: what the worker has begun is waited for, and the rest painted here.
+        int waiting = Painting::Waiting;
+        if (!painting.state->compare_exchange_strong(waiting, Painting::Taken)) {
+            return atlas_.add(key, painting.bitmap.get());
+        }
     }
     const Bitmap bitmap = sprite.draw(amountAt(key.detail) * interfaceScale());
     paintedPixels_ += static_cast<std::int64_t>(bitmap.size.x) * bitmap.size.y;
@@ -108,8 +113,13 @@ const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {
 
 void Painter::prepare(const Sprite& sprite, Vec2 size) {
     const Atlas::Key key = keyFor(sprite, size, interfaceScale());
-    if (painting_.contains(key) || atlas_.find(key)) return;
-    painting_.emplace(key, sprite.drawInBackground(amountAt(key.detail) * interfaceScale()));
+    if (paintings_.contains(key) || atlas_.find(key)) return;
+    auto state = std::make_shared<std::atomic<int>>(Painting::Waiting);
+    auto bitmap = worker_.run([state, paint = sprite.painting(amountAt(key.detail) * interfaceScale())] {
+        int waiting = Painting::Waiting;
+        return state->compare_exchange_strong(waiting, Painting::Begun) ? paint() : Bitmap();
+    });
+    paintings_.emplace(key, Painting{std::move(state), std::move(bitmap)});
 }
 
 const Patch& Painter::glyph(const Font& font, char32_t character, float size, float outline) {

@@ -99,10 +99,6 @@ Bitmap Sprite::draw(float scale) const {
     return painting(scale)();
 }
 
-std::future<Bitmap> Sprite::drawInBackground(float scale) const {
-    return std::async(std::launch::async, painting(scale));
-}
-
 std::function<Bitmap()> Sprite::painting(float scale) const {
     scale = std::min(scale, kLargestPictureSide / std::max(size().x, size().y));
     const Size2 pixels = glm::max(Size2(glm::round(size() * scale)), Size2(1));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +23,9 @@ public:
     Vec2 size() const;
     /// At about `scale` pixels to the unit.
     Bitmap draw(float scale) const;
-    /// The same on a thread of its own; what it reads from the assets is read before this returns.
-    std::future<Bitmap> drawInBackground(float scale) const;
+    /// The same in two steps: this reads what it needs of the assets, and what it gives draws, touching
+    /// nothing else, so that it may run on another thread.
+    std::function<Bitmap()> painting(float scale) const;
 
 private:
     enum class Kind { Drawing, Photo, Icon };
@@ -34,9 +34,6 @@ private:
     std::string file_;
     Kind kind_ = Kind::Drawing;
     mutable std::optional<Vec2> size_;
-
-    /// Does what needs the Runtime at once, and gives what is left to do, which needs nothing else.
-    std::function<Bitmap()> painting(float scale) const;
 };
 
 }  // namespace brakmoor
