@@ -12,6 +12,7 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/ScrollView.h"
 #include "platform/ui/widgets/Slider.h"
@@ -88,8 +89,9 @@ void MapController::onEnable() {
 void MapController::start() {
     currentMapId = idOf(DataController::selectedLevel());
     appState().setCurrentGameType(DataController::selectedGameType());
-    // The largest picture of the menus takes longer to paint than many frames: it is painted while the
-    // home screen is up, at the size that the scroll view will give it.
+    // The pictures, and the map's, the largest of the menus, are painted while the home screen is up. The
+    // scroll view gives the map the screen's height.
+    preparePictures(*container);
     preparePicture(shown().mapSprite, {shown().mapBackgroundLength, interfaceSize().y});
 }
 
