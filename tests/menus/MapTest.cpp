@@ -140,15 +140,16 @@ protected:
     }
 };
 
-TEST_F(MapPicturesTest, TheMapAndTheCardsArePaintedBeforeTheirScreensFirstShow) {
+TEST_F(MapPicturesTest, TheMenusLargePicturesArePaintedBeforeTheirScreensFirstShow) {
     enterMenu();
     Painter& painter = state<Painter>();
     while (painter.preparing()) {
         captureScreen();
     }
-    // What is chosen only as a screen opens, such as the leaders' portraits, is painted then: it is smaller.
+    // What is chosen only as a screen opens, such as the leaders' portraits, is painted then, and is smaller
+    // than the smallest of those pictures, a map card.
     constexpr std::int64_t kCard = 800 * 480;
-    for (const MenuState screen : {MenuState::MODESELECT, MenuState::GANGS_MENU}) {
+    for (const MenuState screen : {MenuState::MODESELECT, MenuState::GANGS_MENU, MenuState::MISSIONS_MENU}) {
         menuNavigation()->switchTo(screen);
         std::int64_t most = 0;
         // Until what fades in has come.
