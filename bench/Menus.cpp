@@ -36,7 +36,10 @@ void addScreen(Bench& bench, std::string_view name, const std::function<void()>&
                 });
                 open();
             }
-            if (frame < kSettlingFrames - 1 || frame >= kSettlingFrames + kOpeningFrames) {
+            if (frame < kSettlingFrames - 1) {
+                // Drawn, as a player sees the screen before choosing another, and as long.
+                game.step(true);
+            } else if (frame >= kSettlingFrames + kOpeningFrames) {
                 game.step();
             } else {
                 const double seconds = bench.secondsFor([&] { game.step(true); });

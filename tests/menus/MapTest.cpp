@@ -1,8 +1,11 @@
 #include "core/racing/RacingController.h"
 #include "core/settings/SyncedData.h"
 #include "menus/custom/CustomRace.h"
+#include "platform/render/Frame.h"
+#include "platform/ui/drawing/Painter.h"
 #include "platform/ui/graphics/Image.h"
 #include "support/MenuTest.h"
+#include "widgets/navigation/MenuNavigation.h"
 #include "widgets/overlays/PopupController.h"
 #include "widgets/trainer/TrainerController.h"
 
@@ -127,6 +130,36 @@ TEST_F(MapTest, ACustomRaceIsStoredByItsButtonsAndRunsOnTheMapItDrew) {
     EXPECT_EQ(sceneName(), lowerCase(enumName(DataController::selectedLevel())) + "_evening");
     EXPECT_EQ(DataController::getSelectedWeatherForLevel(DataController::selectedLevel()),
               WeatherType::Evening);
+}
+
+class MapPicturesTest : public MapTest {
+protected:
+    void SetUp() override {
+        useGraphics({1280, 720});
+        MapTest::SetUp();
+    }
+};
+
+TEST_F(MapPicturesTest, TheMenusLargePicturesArePaintedBeforeTheirScreensFirstShow) {
+    enterMenu();
+    Painter& painter = state<Painter>();
+    while (painter.preparing()) {
+        captureScreen();
+    }
+    // What is chosen only as a screen opens, such as the leaders' portraits, is painted then, and is smaller
+    // than the smallest of those pictures, a map card.
+    constexpr std::int64_t kCard = 800 * 480;
+    for (const MenuState screen : {MenuState::MODESELECT, MenuState::GANGS_MENU, MenuState::MISSIONS_MENU}) {
+        menuNavigation()->switchTo(screen);
+        std::int64_t most = 0;
+        // Until what fades in has come.
+        for (int frame = 0; frame < 30; ++frame) {
+            runFrames();
+            captureScreen();
+            most = std::max(most, painter.paintedPixels());
+        }
+        EXPECT_LT(most, kCard) << enumName(screen);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "menus/modes/MapChoiceScreen.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/ScrollView.h"
 #include "platform/ui/widgets/Slider.h"
@@ -86,6 +89,10 @@ void MapController::onEnable() {
 void MapController::start() {
     currentMapId = idOf(DataController::selectedLevel());
     appState().setCurrentGameType(DataController::selectedGameType());
+    // The pictures, and the map's, the largest of the menus, are painted while the home screen is up. The
+    // scroll view gives the map the screen's height.
+    preparePictures(*container);
+    preparePicture(shown().mapSprite, {shown().mapBackgroundLength, interfaceSize().y});
 }
 
 int MapController::idOf(LevelType level) const {

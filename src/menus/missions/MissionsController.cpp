@@ -50,6 +50,10 @@ void MissionsController::bind(Bindings& scene) {
     scene.handler("missionMapDragged", [this] { mapScrollPos_.reset(); });
 }
 
+void MissionsController::start() {
+    preparePictures(*container);
+}
+
 void MissionsController::display() {
     MenuScreen::display();
     refreshMapRaces();

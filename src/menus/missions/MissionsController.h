@@ -21,6 +21,8 @@ public:
 
 private:
     void bind(Bindings& scene) override;
+    /// The road's pictures are painted while the home screen is up.
+    void start() override;
     void update() override;
 
     void refreshMapRaces();

@@ -1,6 +1,7 @@
 #include "menus/modes/MapChoiceScreen.h"
 
 #include "platform/scene/Bindings.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Button.h"
 #include "services/application/ApplicationController.h"
 #include "widgets/helpers/Formats.h"
@@ -33,6 +34,10 @@ void MapChoiceScreen::bind(Bindings& scene) {
     scene.required("unlockLevels", unlockLevels);
     if (unlockLevels.size() < mapButtons.size()) scene.node().fail("needs an unlock level for each map");
     scene.handler("OnButtonStartRace", &MapChoiceScreen::OnButtonStartRace);
+}
+
+void MapChoiceScreen::start() {
+    preparePictures(*container);
 }
 
 void MapChoiceScreen::display() {

@@ -37,6 +37,8 @@ protected:
 
     explicit MapChoiceScreen(const Kind& kind) : MenuScreen(kind.state), kind_(kind) {}
     void bind(Bindings& scene) override;
+    /// The cards' pictures are painted while the home screen is up.
+    void start() override;
     /// Writes what the player has done on that map.
     virtual void fillCard(Object& card, LevelType level) = 0;
     virtual void firstVisitBegan() {}

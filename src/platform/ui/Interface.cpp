@@ -1,8 +1,10 @@
 #include "platform/ui/Interface.h"
 
+#include "platform/Process.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/layout/RectTree.h"
 
@@ -101,6 +103,11 @@ void drawInterface() {
         draw(painter, *root, {.scale = interfaceScale(), .clip = {Vec2(0.f), screen().size}});
     }
     painter.end();
+}
+
+void preparePicture(std::string_view name, Vec2 size) {
+    const Sprite* sprite = Sprite::find(name);
+    if (sprite && screen().hasGraphics) state<Painter>().prepare(*sprite, size);
 }
 
 RectTransform* rectAt(Vec2 point) {

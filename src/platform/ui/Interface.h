@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "platform/base/Math.h"
 
@@ -17,6 +18,9 @@ void routeInterfaceInput();
 void layOutInterface();
 /// Over whatever the bound frame buffer holds. Needs graphics.
 void drawInterface();
+/// Starts painting a picture that a screen about to be shown will show at rest at that size in units, so
+/// that its first frame need not. Without graphics, does nothing.
+void preparePicture(std::string_view name, Vec2 size);
 
 /// The topmost rectangle that takes or blocks the pointer there; null when the pointer reaches the scene.
 RectTransform* rectAt(Vec2 point);

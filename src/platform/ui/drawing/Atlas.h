@@ -31,6 +31,9 @@ public:
 
         bool operator==(const Key&) const = default;
     };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
 
     Atlas();
 
@@ -41,9 +44,6 @@ public:
     const Patch& white() const { return white_; }
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
     struct Entry {
         Patch patch;
         std::uint64_t lastUse = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/drawing/Painter.h"
 
+#include <chrono>
+
 #include "platform/text/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/drawing/Sprite.h"
@@ -67,17 +69,57 @@ const Patch& Painter::blank(Vec2 size) const {
     return size.x * size.y > kLargePanel && !setting.grey ? untextured_ : white();
 }
 
-const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {
-    // Whatever shrinks or turns away keeps the picture it has at rest.
-    const float density = std::max(pixelsPerUnit(), interfaceScale());
+void Painter::begin() {
+    paintedPixels_ = 0;
+    for (auto painting = paintings_.begin(); painting != paintings_.end();) {
+        if (painting->second.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++painting;
+            continue;
+        }
+        const Atlas::Key key = painting->first;
+        std::future<Bitmap> bitmap = std::move(painting->second.bitmap);
+        painting = paintings_.erase(painting);
+        atlas_.add(key, bitmap.get());
+    }
+    batch_.begin();
+}
+
+Atlas::Key Painter::keyFor(const Sprite& sprite, Vec2 size, float density) const {
     const Vec2 stretch = glm::max(size, Vec2(1.f)) / sprite.size();
     const bool small = std::max(size.x, size.y) * density <= kSmallPicture;
     // Steps count from the picture's own size on this screen, at which it is exact.
     const float scale = std::max(stretch.x, stretch.y) * density / interfaceScale();
-    const std::int16_t detail = detailFor(scale * (small ? kOversampling : 1.f));
-    const Atlas::Key key{&sprite, static_cast<char32_t>(interfaceScale() * 100.f), detail};
+    return {&sprite, static_cast<char32_t>(interfaceScale() * 100.f),
+            detailFor(scale * (small ? kOversampling : 1.f))};
+}
+
+const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {
+    // Whatever shrinks or turns away keeps the picture it has at rest.
+    const Atlas::Key key = keyFor(sprite, size, std::max(pixelsPerUnit(), interfaceScale()));
     if (const Patch* known = atlas_.find(key)) return *known;
-    return atlas_.add(key, sprite.draw(amountAt(detail) * interfaceScale()));
+    if (const auto found = paintings_.find(key); found != paintings_.end()) {
+        Painting painting = std::move(found->second);
+        paintings_.erase(found);
+        // Wanted sooner than expected: what the worker has begun is waited for, and the rest painted here.
+        int waiting = Painting::Waiting;
+        if (!painting.state->compare_exchange_strong(waiting, Painting::Taken)) {
+            return atlas_.add(key, painting.bitmap.get());
+        }
+    }
+    const Bitmap bitmap = sprite.draw(amountAt(key.detail) * interfaceScale());
+    paintedPixels_ += static_cast<std::int64_t>(bitmap.size.x) * bitmap.size.y;
+    return atlas_.add(key, bitmap);
+}
+
+void Painter::prepare(const Sprite& sprite, Vec2 size) {
+    const Atlas::Key key = keyFor(sprite, size, interfaceScale());
+    if (paintings_.contains(key) || atlas_.find(key)) return;
+    auto state = std::make_shared<std::atomic<int>>(Painting::Waiting);
+    auto bitmap = worker_.run([state, paint = sprite.painting(amountAt(key.detail) * interfaceScale())] {
+        int waiting = Painting::Waiting;
+        return state->compare_exchange_strong(waiting, Painting::Begun) ? paint() : Bitmap();
+    });
+    paintings_.emplace(key, Painting{std::move(state), std::move(bitmap)});
 }
 
 const Patch& Painter::glyph(const Font& font, char32_t character, float size, float outline) {

@@ -1,8 +1,10 @@
 // What a graphic draws with: quads, and shapes with smooth edges, in the units of its own rectangle.
 #pragma once
 
+#include <atomic>
 #include <span>
 
+#include "platform/base/Worker.h"
 #include "platform/ui/drawing/Atlas.h"
 #include "platform/ui/drawing/Batch.h"
 
@@ -47,7 +49,8 @@ public:
 
     Setting setting;
 
-    void begin() { batch_.begin(); }
+    /// Takes in the pictures painted meanwhile.
+    void begin();
     void end() { batch_.end(); }
 
     float pixelsPerUnit() const;
@@ -60,6 +63,12 @@ public:
     const Patch& blank(Vec2 size) const;
     /// Detailed enough to be shown at that size in units.
     const Patch& picture(const Sprite& sprite, Vec2 size);
+    /// Starts painting, away from the frames, a picture that will soon be shown at rest at that size.
+    void prepare(const Sprite& sprite, Vec2 size);
+    /// Whether pictures are being painted away from the frames.
+    bool preparing() const { return !paintings_.empty(); }
+    /// Of the pictures that the drawing since the last `begin` could not find ready and painted itself.
+    std::int64_t paintedPixels() const { return paintedPixels_; }
     const Patch& glyph(const Font& font, char32_t character, float size, float outline);
 
     /// With hard edges. `part` is the share of the picture to show.
@@ -85,8 +94,18 @@ private:
     std::uint32_t addRings(const Patch& patch, std::span<const Corner> path, bool closed,
                            std::initializer_list<Ring> rings, const Color* color = nullptr);
     void addFan(std::uint32_t first, std::size_t count, std::uint32_t stride);
+    Atlas::Key keyFor(const Sprite& sprite, Vec2 size, float density) const;
 
     Patch untextured_;
+    /// A picture for the worker, unless a frame wants it before the worker has begun it.
+    struct Painting {
+        enum State { Waiting, Begun, Taken };
+        std::shared_ptr<std::atomic<int>> state;
+        std::future<Bitmap> bitmap;
+    };
+    std::unordered_map<Atlas::Key, Painting, Atlas::KeyHash> paintings_;
+    std::int64_t paintedPixels_ = 0;
+    Worker worker_;
     Atlas atlas_;
     Batch batch_;
 };

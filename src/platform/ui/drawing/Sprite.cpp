@@ -96,19 +96,28 @@ Vec2 Sprite::size() const {
 }
 
 Bitmap Sprite::draw(float scale) const {
+    return painting(scale)();
+}
+
+std::function<Bitmap()> Sprite::painting(float scale) const {
     scale = std::min(scale, kLargestPictureSide / std::max(size().x, size().y));
     const Size2 pixels = glm::max(Size2(glm::round(size() * scale)), Size2(1));
-    if (kind_ == Kind::Icon) return drawIcon(iconCharacter(name_.substr(kIconPrefix.size())), pixels.x);
+    if (kind_ == Kind::Icon) {
+        return
+            [square = drawIcon(iconCharacter(name_.substr(kIconPrefix.size())), pixels.x)] { return square; };
+    }
     if (kind_ == Kind::Drawing) {
         std::string svg;
         appendXml(readDrawing(file_), svg);
-        return required(drawSvg(svg, pixels), file_);
+        return [svg = std::move(svg), pixels, file = file_] { return required(drawSvg(svg, pixels), file); };
     }
-    Bitmap photo = required(decodePicture(assets().read(file_)), file_);
-    while (photo.size.y > 1 && photo.size.x * 3 > pixels.x * 4) {
-        photo = halved(photo);
-    }
-    return photo;
+    return [bytes = assets().read(file_), pixels, file = file_] {
+        Bitmap photo = required(decodePicture(bytes), file);
+        while (photo.size.y > 1 && photo.size.x * 3 > pixels.x * 4) {
+            photo = halved(photo);
+        }
+        return photo;
+    };
 }
 
 }  // namespace brakmoor

@@ -4,6 +4,7 @@
 // An SVG file is markup first (Markup.h), so it may include, repeat and calculate.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
     Vec2 size() const;
     /// At about `scale` pixels to the unit.
     Bitmap draw(float scale) const;
+    /// The same in two steps: this reads what it needs of the assets, and what it gives draws, touching
+    /// nothing else, so that it may run on another thread.
+    std::function<Bitmap()> painting(float scale) const;
 
 private:
     enum class Kind { Drawing, Photo, Icon };

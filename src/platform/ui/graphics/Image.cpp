@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Bindings.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/drawing/Sprite.h"
 
 namespace brakmoor {
@@ -88,6 +89,14 @@ Rect Image::filledPart(Rect rect) const {
     return rect;
 }
 
+void Image::prepare() const {
+    if (!sprite_ || slice_ > 0.f) return;
+    const LayoutRules& rules = rectTransform().rules();
+    const bool fixed = rules.grow == 0.f && !rules.stretches(0) && !rules.stretches(1);
+    if (!fixed || rules.size.x == kAuto || rules.size.y == kAuto) return;
+    preparePicture(sprite_->name(), pictureRect({Vec2(0.f), rules.size}).size);
+}
+
 void Image::draw(Painter& painter, const Rect& rect) {
     const bool hasBody = (hasPicture() || (colored_ && !wantsPicture_)) && color().a > 0.f;
     if (fillAmount <= 0.f || (!hasBody && border_ <= 0.f)) return;
@@ -133,6 +142,12 @@ void Image::drawSliced(Painter& painter, const Rect& rect) const {
     };
     for (int index = 0; index < 9; ++index) {
         painter.quad(patch, cell(cuts, index % 3, index / 3), color(), cell(shares, index % 3, index / 3));
+    }
+}
+
+void preparePictures(Object& root) {
+    for (const Image* image : root.getAllInChildren<Image>()) {
+        image->prepare();
     }
 }
 

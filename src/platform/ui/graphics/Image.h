@@ -26,6 +26,9 @@ public:
     void setColor(Color color) override;
     void setGradient(Color from, Color to);
 
+    /// When the markup fixes its size, starts painting its picture for that size, so that the frame that
+    /// first shows it need not.
+    void prepare() const;
     void draw(Painter& painter, const Rect& rect) override;
     float preferredLength(int axis, float otherLength) override;
     /// Also "fillAmount".
@@ -59,5 +62,8 @@ private:
     float shadow_ = 0.f;
     std::vector<Corner> path_;
 };
+
+/// Prepares the pictures of the images in it, shown or not.
+void preparePictures(Object& root);
 
 }  // namespace brakmoor
