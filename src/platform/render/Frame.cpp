@@ -36,7 +36,7 @@ void clearToBlack(const RenderTarget* target) {
 void drawSceneCameras(const std::vector<Camera*>& cameras) {
     const auto showsScene = [](const Camera* camera) { return !camera->target && !camera->overInterface; };
     const auto first = std::ranges::find_if(cameras, showsScene);
-    if (first == cameras.end()) return clearToBlack(nullptr);
+    if (first == cameras.end() || interfaceHidesTheScene()) return clearToBlack(nullptr);
 
     const RenderTarget* smooth = smoothScreen();
     if (!(*first)->paintsEveryPixel()) clearToBlack(smooth);

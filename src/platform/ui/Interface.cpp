@@ -37,17 +37,26 @@ Rect intersection(const Rect& first, const Rect& second) {
     return {min, glm::max(glm::min(first.max(), second.max()) - min, Vec2(0.f))};
 }
 
-void draw(Painter& painter, const RectTransform& rect, Inherited looks) {
+Inherited fromTheScreen() {
+    return {.scale = interfaceScale(), .clip = {Vec2(0.f), screen().size}};
+}
+
+/// Adds what the rectangle itself brings to `looks`, and gives where it lies in pixels.
+Placement takeIn(const RectTransform& rect, Inherited& looks) {
     const Rect own = rect.rect();
     const Placement world = rect.placement();
     looks.apply(rect.entrance, world.apply(own.center()));
     looks.apply(rect.feedback, world.apply(own.center()));
     looks.opacity *= clamp01(rect.opacity);
     looks.grey |= rect.grey;
+    return {world.right * looks.scale, world.up * looks.scale, world.origin * looks.scale + looks.offset};
+}
+
+void draw(Painter& painter, const RectTransform& rect, Inherited looks) {
+    const Rect own = rect.rect();
+    const Placement pixels = takeIn(rect, looks);
     if (looks.opacity <= 0.f) return;
 
-    const Placement pixels{world.right * looks.scale, world.up * looks.scale,
-                           world.origin * looks.scale + looks.offset};
     Graphic* graphic = rect.graphic();
     const bool inView = pixels.bounds({own.min - kSpill, own.size + 2 * kSpill}).overlaps(looks.clip);
     if (graphic && graphic->enabled() && inView) {
@@ -64,6 +73,23 @@ void draw(Painter& painter, const RectTransform& rect, Inherited looks) {
     for (const RectTransform* child : rect.children()) {
         draw(painter, *child, looks);
     }
+}
+
+bool coversTheScreen(const RectTransform& rect, Inherited looks) {
+    const Rect own = rect.rect();
+    const Placement pixels = takeIn(rect, looks);
+    if (looks.opacity <= 0.f) return false;
+
+    const Rect covered = intersection(looks.clip, pixels.bounds(own));
+    const Graphic* graphic = rect.graphic();
+    if (graphic && graphic->enabled() && graphic->fillsOpaquely() && looks.opacity >= 1.f &&
+        pixels.right.y == 0.f && pixels.up.x == 0.f && covered.min == Vec2(0.f) &&
+        glm::all(glm::greaterThanEqual(covered.size, Vec2(screen().size)))) {
+        return true;
+    }
+    if (rect.clips) looks.clip = covered;
+    return std::ranges::any_of(rect.children(),
+                               [&](const RectTransform* child) { return coversTheScreen(*child, looks); });
 }
 
 RectTransform* topmostAt(const std::vector<RectTransform*>& rects, Vec2 point) {
@@ -100,9 +126,15 @@ void drawInterface() {
     Painter& painter = state<Painter>();
     painter.begin();
     for (const RectTransform* root : roots) {
-        draw(painter, *root, {.scale = interfaceScale(), .clip = {Vec2(0.f), screen().size}});
+        draw(painter, *root, fromTheScreen());
     }
     painter.end();
+}
+
+bool interfaceHidesTheScene() {
+    return std::ranges::any_of(state<RectTree>().roots(), [](const RectTransform* root) {
+        return coversTheScreen(*root, fromTheScreen());
+    });
 }
 
 void preparePicture(std::string_view name, Vec2 size) {

@@ -18,6 +18,9 @@ void routeInterfaceInput();
 void layOutInterface();
 /// Over whatever the bound frame buffer holds. Needs graphics.
 void drawInterface();
+/// Something shown paints every pixel of the screen opaquely, so that nothing drawn before the interface
+/// shows.
+bool interfaceHidesTheScene();
 /// Starts painting a picture that a screen about to be shown will show at rest at that size in units, so
 /// that its first frame need not. Without graphics, does nothing.
 void preparePicture(std::string_view name, Vec2 size);

@@ -99,6 +99,29 @@ TEST_F(RenderingTest, ACaptureIsClearWhereNothingIsAndAnotherCameraMayRenderInMi
     EXPECT_THAT(middle(), Shows(0, 255, 0));
 }
 
+TEST_F(RenderingTest, TheSceneIsLeftUndrawnOnlyWhileAnOpaquePanelCoversTheWholeScreen) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"(<Panel color="#204060"/>)", true},
+        {R"(<Rect><Panel gradient="#204060, #204060"/></Rect>)", true},
+        {R"(<Panel color="#204060f0"/>)", false},
+        {R"(<Panel gradient="#204060, #20406000"/>)", false},
+        {R"(<Rect opacity="0.95"><Panel color="#204060"/></Rect>)", false},
+        {R"(<Panel color="#204060" anchor="fill" margin="0 0 0 1"/>)", false},
+        {R"(<Rect anchor="fill" margin="1 0 0 0" clips="true"><Panel size="2000" color="#204060"/></Rect>)",
+         false},
+        {R"(<Panel color="#204060" radius="3"/>)", false},
+    };
+    for (const auto& [panel, hides] : cases) {
+        show(std::string(R"(<Quad material="unlit" color="#ff0000" position="0 0 1"/><Canvas>)") + panel +
+             "</Canvas>");
+        const Pixel seen = middle();
+        EXPECT_EQ(stage().drawn.drawCalls, hides ? 0 : 1) << panel;
+        if (hides) {
+            EXPECT_THAT(seen, Shows(0x20, 0x40, 0x60)) << panel;
+        }
+    }
+}
+
 TEST_F(RenderingTest, ModelsChangeDetailWithDistanceAndKeepTheirOwnMaterials) {
     writeAsset("models/probe.xml", R"(<Model material="unlit">
         <Part name="lod0"><Box size="4 4 1" color="#ff0000"/></Part>

@@ -19,6 +19,8 @@ public:
     bool desaturated = false;
 
     virtual void draw(Painter& painter, const Rect& rect) = 0;
+    /// It paints every point of its rectangle, and nothing behind shows through where it is fully opaque.
+    virtual bool fillsOpaquely() const { return false; }
     /// The length it would like along one axis, given the other one if that is known; kAuto for none.
     virtual float preferredLength(int /*axis*/, float /*otherLength*/) { return kAuto; }
     /// It makes do with less room than it would like.

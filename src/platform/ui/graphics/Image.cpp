@@ -116,6 +116,12 @@ void Image::draw(Painter& painter, const Rect& rect) {
     }
 }
 
+bool Image::fillsOpaquely() const {
+    const auto opaque = [](Color color) { return color.a >= 1.f; };
+    return colored_ && !wantsPicture_ && !hasPicture() && !material() && fillAmount >= 1.f &&
+           shape_.isPlain() && opaque(color()) && std::ranges::all_of(gradient_, opaque);
+}
+
 void Image::drawBody(Painter& painter, const Rect& area, const Rect& picture) {
     for (Corner& corner : path_) {
         const Vec2 within = (corner.position - area.min) / area.size;
