@@ -4,6 +4,8 @@
 #include "core/racing/RacingController.h"
 #include "counting/Allocations.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Frame.h"
+#include "platform/ui/drawing/Painter.h"
 #include "race/camera/CameraController.h"
 #include "race/director/ControlState.h"
 #include "race/director/GameController.h"
@@ -56,6 +58,31 @@ TEST_F(RideTest, AVehicleThatDropsOutLetsGoOfTheBikeItTouches) {
     neighbour.isActive = false;
     runFrames();
     EXPECT_EQ(bike().currentStrafeSpeed, bike().cachedCarData.upgradedHandling);
+}
+
+class FirstCrashTest : public RideTest {
+protected:
+    void SetUp() override {
+        useGraphics({1280, 720});
+        RideTest::SetUp();
+    }
+};
+
+TEST_F(FirstCrashTest, TheBrokenGlassIsPaintedBeforeTheFirstCrash) {
+    DataController::qualityLevel.set(1);
+    startRun(GameType::FreeRide);
+    ASSERT_TRUE(CameraController::instance()->currentCameraSettings.isOnBike());
+    Painter& painter = state<Painter>();
+    while (painter.preparing()) {
+        captureScreen();
+    }
+    bike().currentSpeed = 60.f;
+    bike().object().setLocalPosition(kRight * 6.f);
+    runFrames(2);
+    ASSERT_EQ(runState().crashCount, 1);
+    captureScreen();
+    // The glass is 640 units square; what a frame may still paint is far smaller.
+    EXPECT_LT(painter.paintedPixels(), 200 * 200);
 }
 
 TEST_F(RideTest, TheRoadSideBumpsBelowFiftyAndCrashesAbove) {

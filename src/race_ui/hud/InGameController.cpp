@@ -34,8 +34,6 @@ constexpr float kLimitedRefresh = 0.2f;
 constexpr float kPopupDuration = 0.6f;
 constexpr float kGlassHold = 1.f;
 constexpr float kGlassFade = 2.f;
-/// Too faint to see, but drawn.
-constexpr float kUnseenAlpha = 1.f / 255.f;
 
 const CarController& bike() {
     return *runState().carController;
@@ -83,7 +81,9 @@ void InGameController::onEnable() {
 void InGameController::start() {
     isUIUpdatesLimited_ = DataController::qualityLevel() < 2;
     speedUnitChanged(DataController::speedUnitKMH());
-    if (DataController::qualityLevel() >= 1) startRoutine(warmGlass());
+    // The broken glass is a large picture: painted while the race begins, so that the first crash need not.
+    // Both sides show the same picture at the same size.
+    if (DataController::qualityLevel() >= 1) brokenGlassLeft_->prepare();
 }
 
 void InGameController::speedUnitChanged(bool newUnit) {
@@ -193,22 +193,6 @@ void InGameController::displayBrokenGlass(bool isLeft) {
     if (!CameraController::instance()->currentCameraSettings.isOnBike() || DataController::qualityLevel() < 1)
         return;
     startRoutine(fadeGlass(isLeft ? brokenGlassLeft_ : brokenGlassRight_));
-}
-
-Routine InGameController::warmGlass() {
-    // The broken glass is a large picture to paint: painted once while the race loads, all but clear, so
-    // that the first crash does not wait for it. A scene's first frame may go undrawn.
-    const std::array<Handle<Image>, 2> glasses{brokenGlassLeft_, brokenGlassRight_};
-    for (const Handle<Image>& glass : glasses) {
-        glass->setAlpha(kUnseenAlpha);
-        glass->object().setActive(true);
-    }
-    for (int frame = 0; frame < 2; ++frame) {
-        co_await endOfFrame();
-    }
-    for (const Handle<Image>& glass : glasses) {
-        if (glass) glass->object().setActive(false);
-    }
 }
 
 Routine InGameController::fadeGlass(Handle<Image> glass) {

@@ -56,7 +56,6 @@ private:
     void showNearMiss(Vec2 position, int score);
     Routine floatUp(Handle<Text> label, Vec2 from);
     Routine fadeGlass(Handle<Image> glass);
-    Routine warmGlass();
 
     Handle<Object> container_;
     Handle<Text> timerLabel_;
