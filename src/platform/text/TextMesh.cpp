@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Process.h"
+#include "platform/graphics/ShelfPacker.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Font.h"
 #include "platform/text/Utf8.h"
@@ -33,12 +34,10 @@ public:
         if (const auto known = glyphs_.find(character); known != glyphs_.end()) return &known->second;
         const GlyphPicture picture = font.draw(character, kPixelSize);
         const Size2 room = picture.bitmap.size + 2 * kPadding;
-        if (cursor_.x + room.x > kSheetSide) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
-        if (cursor_.x + room.x > kSheetSide || cursor_.y + room.y > kSheetSide) return nullptr;
-        texture_->update(cursor_ + kPadding, picture.bitmap);
-        const Glyph glyph{{Vec2(cursor_), Vec2(room)}, picture.offset + Vec2(-kPadding, kPadding)};
-        cursor_.x += room.x;
-        rowHeight_ = std::max(rowHeight_, room.y);
+        const std::optional<Size2> corner = shelves_.place(room);
+        if (!corner) return nullptr;
+        texture_->update(*corner + kPadding, picture.bitmap);
+        const Glyph glyph{{Vec2(*corner), Vec2(room)}, picture.offset + Vec2(-kPadding, kPadding)};
         return &glyphs_.emplace(character, glyph).first->second;
     }
     const TexturePtr& texture() const { return texture_; }
@@ -46,8 +45,7 @@ public:
 private:
     TexturePtr texture_ =
         std::make_shared<Texture>(Bitmap(Size2(kSheetSide), {255, 255, 255, 0}), Sampling{.mipmaps = true});
-    Size2 cursor_{0};
-    int rowHeight_ = 0;
+    ShelfPacker shelves_{kSheetSide};
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

@@ -34,23 +34,19 @@ Atlas::Atlas() {
 void Atlas::startSheet() {
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.patch.texture == sheet_; });
     sheet_ = std::make_shared<Texture>(Bitmap(Size2(kSheetSide)));
-    cursor_ = Size2(0);
-    rowHeight_ = 0;
+    shelves_ = ShelfPacker(kSheetSide);
     white_ = pack(Bitmap(Size2(1), {255, 255, 255, 255}));
 }
 
 Patch Atlas::pack(const Bitmap& bitmap) {
     const Bitmap framed = withRim(bitmap);
-    if (cursor_.x + framed.size.x > kSheetSide) {
-        cursor_ = Size2(0, cursor_.y + rowHeight_);
-        rowHeight_ = 0;
+    std::optional<Size2> corner = shelves_.place(framed.size);
+    if (!corner) {
+        startSheet();
+        corner = shelves_.place(framed.size);
     }
-    if (cursor_.y + framed.size.y > kSheetSide) startSheet();
-    sheet_->update(cursor_, framed);
-    const Rect area{Vec2(cursor_ + 1) / Vec2(kSheetSide), Vec2(bitmap.size) / Vec2(kSheetSide)};
-    cursor_.x += framed.size.x;
-    rowHeight_ = std::max(rowHeight_, framed.size.y);
-    return {sheet_, area};
+    sheet_->update(*corner, framed);
+    return {sheet_, {Vec2(*corner + 1) / Vec2(kSheetSide), Vec2(bitmap.size) / Vec2(kSheetSide)}};
 }
 
 void Atlas::dropOldTextures() {

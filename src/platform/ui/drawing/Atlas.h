@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/graphics/ShelfPacker.h"
 #include "platform/graphics/Texture.h"
 
 namespace brakmoor {
@@ -55,9 +56,7 @@ private:
 
     TexturePtr sheet_;
     Patch white_;
-    /// The sheet fills in rows, from the top left.
-    Size2 cursor_{0};
-    int rowHeight_ = 0;
+    ShelfPacker shelves_{0};
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t uses_ = 0;
 };
