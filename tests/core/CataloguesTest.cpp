@@ -112,6 +112,8 @@ TEST_F(CataloguesTest, MissionsRepeatTheirKindsAndSpeakThePlayersLanguage) {
     MissionsManager& manager = *MissionsManager::instance();
     EXPECT_EQ(manager.GetCurrentMission()->title(), "Ride 1 km");
     EXPECT_EQ(manager.GetMissionById(94)->rules.GetRuleValue(RuleType::Score), 16000);
+    EXPECT_TRUE(contains(manager.GetMissionById(94)->title(), "16,000"))
+        << manager.GetMissionById(94)->title();
     EXPECT_EQ(manager.GetMissionById(100)->prizeValue, 52000);
     setLanguage("German");
     EXPECT_EQ(manager.GetMissionById(12)->title(), "Fahre 2 km");

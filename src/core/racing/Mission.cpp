@@ -54,7 +54,7 @@ std::string Mission::title() const {
     const std::string term = fmt::format("mission{}", static_cast<int>(type));
     std::string text = hasTerm(term) ? translate(term) : builtInTitle;
     for (const auto& [rule, target] : rules.rules) {
-        text = replaceAll(text, fmt::format("{{{}}}", static_cast<int>(rule)), std::to_string(target));
+        text = replaceAll(text, fmt::format("{{{}}}", static_cast<int>(rule)), groupDigits(target));
     }
     return text;
 }
