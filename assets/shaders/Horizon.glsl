@@ -1,6 +1,6 @@
 // Mountains and skylines, modelled 1 to 2 km away and drawn just inside the far plane wherever the camera is.
 #include "include/world"
-#pragma queue 1400
+#pragma queue 2480
 
 // How much of their own colour they keep at their tops; less in bad weather.
 uniform float _HorizonClearness;

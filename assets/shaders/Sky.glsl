@@ -1,6 +1,6 @@
 // A dome that goes wherever the camera goes: graded from the fog's colour, with the sun or moon and clouds.
 #include "include/world"
-#pragma queue 1500
+#pragma queue 2490
 #pragma depth test
 #pragma cull off
 
