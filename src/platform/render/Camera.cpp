@@ -136,7 +136,7 @@ Bitmap Camera::capture(Size2 size, bool smoothEdges) {
     return picture->read();
 }
 
-void Camera::renderInto(const RenderTarget* surface) {
+void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidden) {
     // A mirror that its own camera can see would otherwise never finish.
     if (!screen().hasGraphics || rendering_) return;
     rendering_ = true;
@@ -162,7 +162,7 @@ void Camera::renderInto(const RenderTarget* surface) {
     globals.set("_Time", frameTime().sinceSceneLoad);
     const LightingPass lit(lighting.get(), eye[3]);
 
-    prepareSurface(surface);
+    prepareSurface(surface, hidden);
     if (!target) stage().warmUp();
     drawList_.draw(eye, upsideDown != invertCulling);
     glDisable(GL_SCISSOR_TEST);
@@ -170,7 +170,7 @@ void Camera::renderInto(const RenderTarget* surface) {
     rendered.raise();
 }
 
-void Camera::prepareSurface(const RenderTarget* surface) const {
+void Camera::prepareSurface(const RenderTarget* surface, std::span<const Rect> hidden) const {
     surface ? surface->bind() : bindWindow();
     const Vec2 pixels(sizeOf(surface));
     const bool upsideDown = surface && !surface->upright();
@@ -184,6 +184,21 @@ void Camera::prepareSurface(const RenderTarget* surface) const {
     const Vec3 ground = background.rgb() * (target ? background.a : 1.f);
     glClearColor(ground.r, ground.g, ground.b, target ? background.a : 1.f);
     glClear(GL_DEPTH_BUFFER_BIT | (clear == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
+    if (hidden.empty()) return;
+
+    // Nearer than anything can be, so that every fragment there fails the depth test before it is shaded.
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0.f);
+    for (const Rect& rect : hidden) {
+        const Size2 from = glm::max(Size2(rect.min), corner);
+        const Size2 to = glm::min(Size2(rect.max()), corner + size);
+        if (glm::any(glm::lessThanEqual(to, from))) continue;
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1.f);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    size == sizeOf(surface) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace brakmoor

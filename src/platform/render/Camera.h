@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/animation/Animator.h"
@@ -40,8 +41,9 @@ public:
     static Camera* main();
 
     void render();
-    /// Into `surface`, or the window when that is null, leaving smooth edges unresolved.
-    void renderInto(const RenderTarget* surface);
+    /// Into `surface`, or the window when that is null, leaving smooth edges unresolved. Nothing is drawn in
+    /// the `hidden` rectangles of pixels, which something opaque will cover.
+    void renderInto(const RenderTarget* surface, std::span<const Rect> hidden = {});
     /// Renders once into a picture of that size; with a clear background it is transparent where nothing is.
     Bitmap capture(Size2 size, bool smoothEdges = true);
 
@@ -93,7 +95,7 @@ protected:
     void onDisable() override;
 
 private:
-    void prepareSurface(const RenderTarget* surface) const;
+    void prepareSurface(const RenderTarget* surface, std::span<const Rect> hidden) const;
 
     DrawList drawList_;
     bool rendering_ = false;

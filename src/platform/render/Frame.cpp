@@ -36,12 +36,14 @@ void clearToBlack(const RenderTarget* target) {
 void drawSceneCameras(const std::vector<Camera*>& cameras) {
     const auto showsScene = [](const Camera* camera) { return !camera->target && !camera->overInterface; };
     const auto first = std::ranges::find_if(cameras, showsScene);
-    if (first == cameras.end() || interfaceHidesTheScene()) return clearToBlack(nullptr);
+    if (first == cameras.end()) return clearToBlack(nullptr);
+    const InterfaceCover cover = findInterfaceCover();
+    if (cover.hidesTheScreen()) return clearToBlack(nullptr);
 
     const RenderTarget* smooth = smoothScreen();
     if (!(*first)->paintsEveryPixel()) clearToBlack(smooth);
     for (Camera* camera : cameras) {
-        if (showsScene(camera)) camera->renderInto(smooth);
+        if (showsScene(camera)) camera->renderInto(smooth, cover.pixels());
     }
     if (!smooth) return;
     smooth->resolveToWindow();

@@ -1,5 +1,8 @@
 #include "platform/ui/Interface.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/Process.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +16,9 @@ namespace {
 
 /// Units around a rectangle in which its shadow, outline or particles may still show.
 constexpr float kSpill = 48.f;
+/// Covers smaller than this share of the screen are not worth looking for.
+constexpr float kLeastCover = 0.02f;
+constexpr std::size_t kMostCovers = 6;
 
 /// What a rectangle hands down to those in it.
 struct Inherited {
@@ -52,14 +58,45 @@ Placement takeIn(const RectTransform& rect, Inherited& looks) {
     return {world.right * looks.scale, world.up * looks.scale, world.origin * looks.scale + looks.offset};
 }
 
-void draw(Painter& painter, const RectTransform& rect, Inherited looks) {
+/// Of the cover, what is still to be painted over what is drawn now.
+class PendingCover {
+public:
+    PendingCover(const InterfaceCover& cover, std::span<const RectTransform* const> painters)
+        : pixels_(cover.pixels().begin(), cover.pixels().end()),
+          painters_(painters.begin(), painters.end()) {}
+
+    /// Whatever `rect` paints from now on lies above its own cover.
+    void reach(const RectTransform& rect) {
+        for (std::size_t index = 0; index < painters_.size(); ++index) {
+            if (painters_[index] != &rect) continue;
+            painters_.erase(painters_.begin() + static_cast<std::ptrdiff_t>(index));
+            pixels_.erase(pixels_.begin() + static_cast<std::ptrdiff_t>(index));
+            return;
+        }
+    }
+
+    bool hides(const Rect& pixels) const {
+        return std::ranges::any_of(pixels_, [&](const Rect& cover) {
+            return glm::all(glm::greaterThanEqual(pixels.min, cover.min)) &&
+                   glm::all(glm::lessThanEqual(pixels.max(), cover.max()));
+        });
+    }
+
+private:
+    std::vector<Rect> pixels_;
+    std::vector<const RectTransform*> painters_;
+};
+
+void draw(Painter& painter, const RectTransform& rect, Inherited looks, PendingCover& cover) {
     const Rect own = rect.rect();
     const Placement pixels = takeIn(rect, looks);
     if (looks.opacity <= 0.f) return;
 
+    cover.reach(rect);
     Graphic* graphic = rect.graphic();
-    const bool inView = pixels.bounds({own.min - kSpill, own.size + 2 * kSpill}).overlaps(looks.clip);
-    if (graphic && graphic->enabled() && inView) {
+    const Rect reach = pixels.bounds({own.min - kSpill, own.size + 2 * kSpill});
+    const bool inView = reach.overlaps(looks.clip);
+    if (graphic && graphic->enabled() && inView && !cover.hides(intersection(reach, looks.clip))) {
         painter.setting = {pixels,
                            looks.clip,
                            looks.opacity,
@@ -71,25 +108,44 @@ void draw(Painter& painter, const RectTransform& rect, Inherited looks) {
     if (rect.clips) looks.clip = intersection(looks.clip, pixels.bounds(own));
     if (rect.clips && !inView) return;
     for (const RectTransform* child : rect.children()) {
-        draw(painter, *child, looks);
+        draw(painter, *child, looks, cover);
     }
 }
 
-bool coversTheScreen(const RectTransform& rect, Inherited looks) {
+/// The whole pixels of an upright rectangle. Its edges are smoothed over a pixel across them, so a pixel that
+/// lies wholly inside is wholly painted.
+Rect wholePixelsWithin(const Rect& rect) {
+    const Vec2 min = glm::ceil(rect.min);
+    const Vec2 max = glm::floor(rect.max());
+    return {min, glm::max(max - min, Vec2(0.f))};
+}
+
+struct Cover {
+    Rect pixels;
+    const RectTransform* painter;
+};
+
+void findCover(const RectTransform& rect, Inherited looks, std::vector<Cover>& found) {
     const Rect own = rect.rect();
     const Placement pixels = takeIn(rect, looks);
-    if (looks.opacity <= 0.f) return false;
+    if (looks.opacity <= 0.f) return;
 
-    const Rect covered = intersection(looks.clip, pixels.bounds(own));
     const Graphic* graphic = rect.graphic();
-    if (graphic && graphic->enabled() && graphic->fillsOpaquely() && looks.opacity >= 1.f &&
-        pixels.right.y == 0.f && pixels.up.x == 0.f && covered.min == Vec2(0.f) &&
-        glm::all(glm::greaterThanEqual(covered.size, Vec2(screen().size)))) {
-        return true;
+    if (graphic && graphic->enabled() && looks.opacity >= 1.f && pixels.right.y == 0.f &&
+        pixels.up.x == 0.f) {
+        const Rect opaque = graphic->opaquePart(own);
+        if (opaque.size.x > 0.f && opaque.size.y > 0.f) {
+            const Rect covered = wholePixelsWithin(intersection(looks.clip, pixels.bounds(opaque)));
+            const Vec2 screenSize(screen().size);
+            if (covered.size.x * covered.size.y >= kLeastCover * screenSize.x * screenSize.y) {
+                found.push_back({covered, &rect});
+            }
+        }
     }
-    if (rect.clips) looks.clip = covered;
-    return std::ranges::any_of(rect.children(),
-                               [&](const RectTransform* child) { return coversTheScreen(*child, looks); });
+    if (rect.clips) looks.clip = intersection(looks.clip, pixels.bounds(own));
+    for (const RectTransform* child : rect.children()) {
+        findCover(*child, looks, found);
+    }
 }
 
 RectTransform* topmostAt(const std::vector<RectTransform*>& rects, Vec2 point) {
@@ -120,21 +176,39 @@ void layOutInterface() {
     state<RectTree>().refresh();
 }
 
+bool InterfaceCover::hidesTheScreen() const {
+    const Vec2 screenSize(screen().size);
+    return std::ranges::any_of(pixels_, [&](const Rect& rect) {
+        return rect.min == Vec2(0.f) && glm::all(glm::greaterThanEqual(rect.size, screenSize));
+    });
+}
+
+InterfaceCover findInterfaceCover() {
+    std::vector<Cover> found;
+    for (const RectTransform* root : state<RectTree>().roots()) {
+        findCover(*root, fromTheScreen(), found);
+    }
+    const auto area = [](const Cover& cover) { return cover.pixels.size.x * cover.pixels.size.y; };
+    std::ranges::sort(found, std::greater{}, area);
+    InterfaceCover cover;
+    for (const Cover& each : found | std::views::take(kMostCovers)) {
+        cover.pixels_.push_back(each.pixels);
+        cover.painters_.push_back(each.painter);
+    }
+    return cover;
+}
+
 void drawInterface() {
     const std::vector<RectTransform*>& roots = state<RectTree>().roots();
     if (roots.empty()) return;
     Painter& painter = state<Painter>();
+    const InterfaceCover cover = findInterfaceCover();
+    PendingCover pending(cover, cover.painters_);
     painter.begin();
     for (const RectTransform* root : roots) {
-        draw(painter, *root, fromTheScreen());
+        draw(painter, *root, fromTheScreen(), pending);
     }
     painter.end();
-}
-
-bool interfaceHidesTheScene() {
-    return std::ranges::any_of(state<RectTree>().roots(), [](const RectTransform* root) {
-        return coversTheScreen(*root, fromTheScreen());
-    });
 }
 
 void preparePicture(std::string_view name, Vec2 size) {

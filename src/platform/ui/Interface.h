@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Math.h"
 
@@ -16,11 +18,28 @@ class Widget;
 void routeInterfaceInput();
 /// Lays out what has changed.
 void layOutInterface();
-/// Over whatever the bound frame buffer holds. Needs graphics.
+/// Where the interface is about to paint opaquely, so that nothing drawn before it, or below it in the
+/// interface, can show there.
+class InterfaceCover {
+public:
+    /// Upright rectangles of whole pixels, the largest first.
+    std::span<const Rect> pixels() const { return pixels_; }
+    /// Every pixel of the screen.
+    bool hidesTheScreen() const;
+
+private:
+    friend InterfaceCover findInterfaceCover();
+    friend void drawInterface();
+
+    std::vector<Rect> pixels_;
+    /// Whose graphic paints each rectangle.
+    std::vector<const RectTransform*> painters_;
+};
+
+/// Of the interface as it stands now.
+InterfaceCover findInterfaceCover();
+/// Over whatever the bound frame buffer holds, leaving out what lies wholly under its cover. Needs graphics.
 void drawInterface();
-/// Something shown paints every pixel of the screen opaquely, so that nothing drawn before the interface
-/// shows.
-bool interfaceHidesTheScene();
 /// Starts painting a picture that a screen about to be shown will show at rest at that size in units, so
 /// that its first frame need not. Without graphics, does nothing.
 void preparePicture(std::string_view name, Vec2 size);

@@ -11,6 +11,7 @@
 #include "platform/render/Stage.h"
 #include "platform/text/TextMesh.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/Interface.h"
 #include "support/EngineTest.h"
 
 namespace brakmoor {
@@ -120,6 +121,46 @@ TEST_F(RenderingTest, TheSceneIsLeftUndrawnOnlyWhileAnOpaquePanelCoversTheWholeS
             EXPECT_THAT(seen, Shows(0x20, 0x40, 0x60)) << panel;
         }
     }
+}
+
+TEST_F(RenderingTest, TheCoverIsTheWholePixelsThatAnOpaquePanelSurelyPaints) {
+    // At 64 pixels across, a pixel is 15 units.
+    const std::pair<const char*, Rect> cases[] = {
+        {R"(<Panel color="#204060" anchors="0 0 0.5 1"/>)", {Vec2(0.f), Vec2(32.f, 64.f)}},
+        {R"(<Panel color="#204060" anchors="0.25 0.25 0.75 0.75" radius="100"/>)", {Vec2(23.f), Vec2(18.f)}},
+        {R"(<Panel color="#204060" anchors="0 0 0.5 1" slant="80"/>)", {Vec2(6.f, 0.f), Vec2(20.f, 64.f)}},
+        {R"(<Rect clips="true" anchors="0 0 0.5 0.5"><Panel color="#204060" size="3000"/></Rect>)",
+         {Vec2(0.f), Vec2(32.f)}},
+        {R"(<Panel color="#204060e0" anchors="0 0 0.5 1"/>)", {}},
+        {R"(<Panel color="#204060" anchors="0 0 0.5 1" rotation="0 0 10"/>)", {}},
+        {R"(<Rect opacity="0.99"><Panel color="#204060" anchors="0 0 0.5 1"/></Rect>)", {}},
+        {R"(<Panel color="#204060" anchors="0 0 0.01 0.01"/>)", {}},
+    };
+    for (const auto& [panel, expected] : cases) {
+        show(std::string("<Canvas>") + panel + "</Canvas>");
+        const InterfaceCover cover = findInterfaceCover();
+        if (expected.size == Vec2(0.f)) {
+            EXPECT_TRUE(cover.pixels().empty()) << panel;
+        } else {
+            ASSERT_EQ(cover.pixels().size(), 1u) << panel;
+            EXPECT_EQ(cover.pixels()[0], expected) << panel;
+        }
+    }
+}
+
+TEST_F(RenderingTest, NothingOfTheSceneIsDrawnWhereTheInterfaceCoversItButAllAroundIs) {
+    show(R"(<Quad material="unlit" color="#ff0000" position="0 0 1" scale="4"/>
+            <Canvas><Panel color="#204060" anchors="0 0 0.5 1"/></Canvas>)");
+    const Bitmap frame = captureScreen();
+    EXPECT_THAT(frame.at(16, 32), Shows(0x20, 0x40, 0x60));
+    EXPECT_THAT(frame.at(48, 32), Shows(255, 0, 0));
+
+    const InterfaceCover cover = findInterfaceCover();
+    Camera::main()->renderInto(nullptr, cover.pixels());
+    const Bitmap scene = readWindow();
+    EXPECT_THAT(scene.at(16, 32), Shows(0, 0, 255));
+    EXPECT_THAT(scene.at(31, 32), Shows(0, 0, 255));
+    EXPECT_THAT(scene.at(32, 32), Shows(255, 0, 0));
 }
 
 TEST_F(RenderingTest, ModelsChangeDetailWithDistanceAndKeepTheirOwnMaterials) {

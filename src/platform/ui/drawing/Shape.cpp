@@ -32,6 +32,14 @@ void Shape::trace(const Rect& rect, std::vector<Corner>& path) const {
     }
 }
 
+Rect Shape::inside(const Rect& rect) const {
+    const float round = std::max(std::min({radius, rect.size.x / 2, rect.size.y / 2}), 0.f);
+    const Vec2 lean = glm::abs(glm::clamp(slant, -rect.size.x, rect.size.x));
+    const Vec2 min = rect.min + Vec2(lean.x + round, round);
+    const Vec2 max = rect.max() - Vec2(lean.y + round, round);
+    return {min, glm::max(max - min, Vec2(0.f))};
+}
+
 void traceArc(const Rect& rect, float share, std::vector<Corner>& path) {
     path.clear();
     const int steps = 4 * stepsInQuarter(rect.size.x / 2);

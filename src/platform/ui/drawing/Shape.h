@@ -13,6 +13,8 @@ struct Shape {
     Vec2 slant{0.f};
 
     bool isPlain() const { return radius <= 0.f && slant == Vec2(0.f); }
+    /// The largest upright rectangle that the outline within `rect` surely holds; empty for none.
+    Rect inside(const Rect& rect) const;
     /// Replaces `path` by the anticlockwise outline within `rect`.
     void trace(const Rect& rect, std::vector<Corner>& path) const;
 };

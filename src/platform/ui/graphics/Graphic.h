@@ -19,8 +19,9 @@ public:
     bool desaturated = false;
 
     virtual void draw(Painter& painter, const Rect& rect) = 0;
-    /// It paints every point of its rectangle, and nothing behind shows through where it is fully opaque.
-    virtual bool fillsOpaquely() const { return false; }
+    /// The upright part of its rectangle `rect` that it paints so that nothing behind shows through while it
+    /// is fully opaque; empty for none.
+    virtual Rect opaquePart(const Rect& /*rect*/) const { return {}; }
     /// The length it would like along one axis, given the other one if that is known; kAuto for none.
     virtual float preferredLength(int /*axis*/, float /*otherLength*/) { return kAuto; }
     /// It makes do with less room than it would like.

@@ -116,10 +116,11 @@ void Image::draw(Painter& painter, const Rect& rect) {
     }
 }
 
-bool Image::fillsOpaquely() const {
+Rect Image::opaquePart(const Rect& rect) const {
     const auto opaque = [](Color color) { return color.a >= 1.f; };
-    return colored_ && !wantsPicture_ && !hasPicture() && !material() && fillAmount >= 1.f &&
-           shape_.isPlain() && opaque(color()) && std::ranges::all_of(gradient_, opaque);
+    const bool fills = colored_ && !wantsPicture_ && !hasPicture() && !material() && fillAmount >= 1.f &&
+                       opaque(color()) && std::ranges::all_of(gradient_, opaque);
+    return fills ? shape_.inside(rect) : Rect{};
 }
 
 void Image::drawBody(Painter& painter, const Rect& area, const Rect& picture) {

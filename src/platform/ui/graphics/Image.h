@@ -30,7 +30,7 @@ public:
     /// first shows it need not.
     void prepare() const;
     void draw(Painter& painter, const Rect& rect) override;
-    bool fillsOpaquely() const override;
+    Rect opaquePart(const Rect& rect) const override;
     float preferredLength(int axis, float otherLength) override;
     /// Also "fillAmount".
     Setter animatedProperty(std::string_view name) override;
