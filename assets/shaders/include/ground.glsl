@@ -1,6 +1,6 @@
 // What the road and the land beside it share: both take their shadows and lamp light from the ground's map.
 #include "include/world"
-#pragma queue 2450
+#pragma queue 1200
 
 uniform sampler2D _MainTex;
 uniform vec2 _Tiling;

@@ -12,10 +12,10 @@ namespace brakmoor {
 
 class Program;
 
-/// Lower queues are drawn first: up to the last opaque one near to far, after it far to near. The ground, the
-/// horizon and the sky (many pixels on few vertices) come last of the opaque ones, so that the pixels hidden
-/// behind what stands on them are never shaded. Below 2000 is what must be drawn first. Cameras leave out a
-/// negative queue.
+/// Lower queues are drawn first: up to the last opaque one near to far, after it far to near. Below 2000 is
+/// the ground, many pixels on few vertices: a software rasteriser shades them while the vertices of the rest
+/// are still being transformed. The horizon and the sky come last of the opaque ones, so that what stands in
+/// front hides much of them before they are shaded. Cameras leave out a negative queue.
 inline constexpr int kOpaqueQueue = 2000;
 inline constexpr int kLastOpaqueQueue = 2500;
 inline constexpr int kTransparentQueue = 3000;
