@@ -115,16 +115,17 @@ Json recordRun(const MultiPlayerGameType& room, int bikeIndex) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    std::string folderOfRuns;
-    CLI::App program("Rides every room's runs anew with the autopilot; see docs/career.md.",
-                     "brakmoor-record");
-    program
-        .add_option("FOLDER", folderOfRuns,
-                    "Where the runs are written (the game's are in assets/server/runs)")
-        ->required()
-        ->check(CLI::ExistingDirectory);
-    if (const auto exitCode = parseArguments(program, count, arguments)) return *exitCode;
     try {
+        std::string folderOfRuns;
+        CLI::App program("Rides every room's runs anew with the autopilot; see docs/career.md.",
+                         "brakmoor-record");
+        program
+            .add_option("FOLDER", folderOfRuns,
+                        "Where the runs are written (the game's are in assets/server/runs)")
+            ->required()
+            ->check(CLI::ExistingDirectory);
+        if (const auto exitCode = parseArguments(program, count, arguments)) return *exitCode;
+
         std::vector<MultiPlayerGameType> rooms;
         int bikeCount = 0;
         {
