@@ -162,5 +162,20 @@ TEST_F(MapPicturesTest, TheMenusLargePicturesArePaintedBeforeTheirScreensFirstSh
     }
 }
 
+TEST_F(MapPicturesTest, TheOpenMapsBesideTheShownOneArePaintedBeforeASwitchShowsThem) {
+    DataController::setLevel(8.f);
+    returnToRaces(0, 0);
+    Painter& painter = state<Painter>();
+    while (painter.preparing()) {
+        captureScreen();
+    }
+    press("mapToggles/Desert");
+    ASSERT_EQ(currentMap(), LevelType::Desert);
+    captureScreen();
+    // A map is 2400 units long and its leader's portrait 240 units square; what a frame may still paint,
+    // such as the icons of its races, is far smaller.
+    EXPECT_LT(painter.paintedPixels(), 200 * 200);
+}
+
 }  // namespace
 }  // namespace brakmoor
