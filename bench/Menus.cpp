@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/render/Frame.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/widgets/Widget.h"
 #include "widgets/navigation/MenuNavigation.h"
 #include "widgets/navigation/Overlay.h"
 
@@ -15,6 +16,8 @@ constexpr int kLaunches = 5;
 constexpr int kSettlingFrames = 120;
 /// Drawn frames after a screen is asked for, of which the slowest is its opening.
 constexpr int kOpeningFrames = 30;
+/// A player level that opens every map.
+constexpr float kEveryMapsLevel = 30.f;
 
 void timeLaunch(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
@@ -23,11 +26,15 @@ void timeLaunch(benchmark::State& state) {
     }
 }
 
-void addScreen(Bench& bench, std::string_view name, const std::function<void()>& open) {
-    addBenchmark("menu/" + lowerCase(name), [&bench, open](benchmark::State& state) {
+/// `arrive` leads from the home screen to where `open` is done.
+void addScreen(
+    Bench& bench, std::string_view name, const std::function<void()>& open,
+    const std::function<void()>& arrive = [] {}) {
+    addBenchmark("menu/" + lowerCase(name), [&bench, open, arrive](benchmark::State& state) {
         FreshGame game(true);
         game.goHome();
         graphicsSettings().qualityLevel = 2;
+        arrive();
         double opening = 0.;
         for (int frame = 0; frame < 2 * kSettlingFrames; ++frame) {
             if (frame == kSettlingFrames) {
@@ -64,6 +71,13 @@ void addMenuBenchmarks(Bench& bench) {
     for (const OverlayKind overlay : {OverlayKind::Settings, OverlayKind::Store, OverlayKind::CaseOpening}) {
         addScreen(bench, enumName(overlay), [overlay] { Overlay::open(overlay); });
     }
+    // From the first map to the second, by its toggle, with every map open.
+    addScreen(
+        bench, "map_switch", [] { findObject("mapToggles/Desert")->get<Widget>()->click(); },
+        [] {
+            DataController::setLevel(kEveryMapsLevel);
+            menuNavigation()->switchTo(MenuState::MODESELECT);
+        });
 }
 
 }  // namespace brakmoor

@@ -146,10 +146,11 @@ TEST_F(MapPicturesTest, TheMenusLargePicturesArePaintedBeforeTheirScreensFirstSh
     while (painter.preparing()) {
         captureScreen();
     }
-    // What is chosen only as a screen opens, such as the leaders' portraits, is painted then, and is smaller
-    // than the smallest of those pictures, a map card.
-    constexpr std::int64_t kCard = 800 * 480;
-    for (const MenuState screen : {MenuState::MODESELECT, MenuState::GANGS_MENU, MenuState::MISSIONS_MENU}) {
+    // What is chosen only as a screen opens, such as the rival on a race's card, is painted then, and is
+    // smaller than a crew leader's portrait on a map card, 264 units square.
+    constexpr std::int64_t kPortrait = 264 * 264;
+    for (const MenuState screen : {MenuState::MODESELECT, MenuState::GANGS_MENU, MenuState::MISSIONS_MENU,
+                                   MenuState::ONLINE_RACES_MENU}) {
         menuNavigation()->switchTo(screen);
         std::int64_t most = 0;
         // Until what fades in has come.
@@ -158,8 +159,23 @@ TEST_F(MapPicturesTest, TheMenusLargePicturesArePaintedBeforeTheirScreensFirstSh
             captureScreen();
             most = std::max(most, painter.paintedPixels());
         }
-        EXPECT_LT(most, kCard) << enumName(screen);
+        EXPECT_LT(most, kPortrait) << enumName(screen);
     }
+}
+
+TEST_F(MapPicturesTest, TheOpenMapsBesideTheShownOneArePaintedBeforeASwitchShowsThem) {
+    DataController::setLevel(8.f);
+    returnToRaces(0, 0);
+    Painter& painter = state<Painter>();
+    while (painter.preparing()) {
+        captureScreen();
+    }
+    press("mapToggles/Desert");
+    ASSERT_EQ(currentMap(), LevelType::Desert);
+    captureScreen();
+    // A map is 2400 units long and its leader's portrait 240 units square; what a frame may still paint,
+    // such as the icons of its races, is far smaller.
+    EXPECT_LT(painter.paintedPixels(), 200 * 200);
 }
 
 }  // namespace

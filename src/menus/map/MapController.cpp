@@ -89,10 +89,29 @@ void MapController::onEnable() {
 void MapController::start() {
     currentMapId = idOf(DataController::selectedLevel());
     appState().setCurrentGameType(DataController::selectedGameType());
-    // The pictures, and the map's, the largest of the menus, are painted while the home screen is up. The
-    // scroll view gives the map the screen's height.
+    // The pictures, and the map's, the largest of the menus, are painted while the home screen is up.
     preparePictures(*container);
-    preparePicture(shown().mapSprite, {shown().mapBackgroundLength, interfaceSize().y});
+    // Each panel is laid out as if it were the one shown.
+    for (const Handle<Object>& panel : panels) {
+        preparePictures(*panel);
+    }
+    prepareMap(currentMapId);
+    // The screen opens on the next map once the one raced last is won.
+    if (racing().currentMap().isComplete()) prepareMap(racing().currentMapId + 1);
+}
+
+void MapController::prepareMap(int mapId) const {
+    if (mapId < 0 || mapId >= std::ssize(levels) || DataController::level() < unlockLevel(mapId)) return;
+    const LevelData& level = levels[mapId];
+    // The scroll view gives the map the screen's height.
+    preparePicture(level.mapSprite, {level.mapBackgroundLength, interfaceSize().y});
+    const std::string& leader = currentLeader(racing().maps[mapId]).avatar.avatar;
+    for (const Handle<Image>& photo : {mapBossPhoto, racesBossPhoto}) {
+        photo->prepare(leader);
+    }
+    for (const Handle<Image>& background : {mapBossBg, racesBossBg}) {
+        background->prepare(level.mapBossBgSprite);
+    }
 }
 
 int MapController::idOf(LevelType level) const {
@@ -129,6 +148,7 @@ void MapController::display(bool gotoRaces) {
     }
     mapScroll->setNormalizedPosition(*std::exchange(mapScrollPos, std::nullopt));
     QXAnalytics::LogScreen("map");
+    prepareNeighbours();
 }
 
 bool MapController::moveOnIfWon() {
@@ -162,6 +182,11 @@ void MapController::showCurrentMap() {
     mapImage->setSprite(shown().mapSprite);
     mapImage->rectTransform().setWidth(shown().mapBackgroundLength);
     refreshMapRaces();
+}
+
+void MapController::prepareNeighbours() const {
+    prepareMap(currentMapId - 1);
+    prepareMap(currentMapId + 1);
 }
 
 void MapController::refreshMapRaces() {
@@ -238,6 +263,7 @@ void MapController::buttonMapClicked(Object& mapButtonObj) {
     showCurrentMap();
     mapScrollPos = 0.f;
     showModeInfo(**std::ranges::find_if(modeToggles, [](const auto& toggle) { return toggle->isOn(); }));
+    prepareNeighbours();
 }
 
 void MapController::buttonGoRaceList() {

@@ -39,6 +39,11 @@ protected:
 private:
     int idOf(LevelType level) const;
     const LevelData& shown() const { return levels[currentMapId]; }
+    /// Paints, away from the frames, the pictures of a map that the player can switch to.
+    void prepareMap(int mapId) const;
+    /// The maps beside the shown one are the likeliest to be shown next, and are painted while it is looked
+    /// at. Once its panel is up, so that the panel's pictures are painted for the size they are laid out at.
+    void prepareNeighbours() const;
     /// Says whether the race list should open.
     bool moveOnIfWon();
     void showCurrentMap();

@@ -37,6 +37,11 @@ void MapChoiceScreen::bind(Bindings& scene) {
 }
 
 void MapChoiceScreen::start() {
+    // Filled already, so that what a card shows by the player's progress, such as its leader's portrait, is
+    // painted with the rest. Each display fills them again.
+    for (const Handle<Button>& button : mapButtons) {
+        fillCard(button->object(), levelNamedBy(button->object()));
+    }
     preparePictures(*container);
 }
 

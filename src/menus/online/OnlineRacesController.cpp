@@ -8,6 +8,7 @@
 #include "online/client/MultiplayerConnection.h"
 #include "online/client/RoomSearch.h"
 #include "platform/scene/Bindings.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "widgets/helpers/GetChild.h"
@@ -46,6 +47,10 @@ void OnlineRacesController::onEnable() {
         appState().setCurrentLevelType(lastSelectedMap_);
         DataController::selectedLevel.set(lastSelectedMap_);
     });
+}
+
+void OnlineRacesController::start() {
+    preparePictures(*container);
 }
 
 void OnlineRacesController::display() {

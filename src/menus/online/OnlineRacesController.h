@@ -22,6 +22,8 @@ public:
 private:
     void bind(Bindings& scene) override;
     void onEnable() override;
+    /// The cards' pictures are painted while the home screen is up.
+    void start() override;
 
     void fillCard(Toggle& card, int unlockLevel);
     void selectRoom(LevelType map);

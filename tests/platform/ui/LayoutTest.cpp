@@ -1,6 +1,7 @@
 #include "InterfaceTest.h"
 #include "platform/render/Frame.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/RectTree.h"
 
 namespace brakmoor {
 namespace {
@@ -35,6 +36,20 @@ TEST_F(LayoutTest, FlowsCloseUpAsChildrenAreHiddenAndReordered) {
     EXPECT_THAT(box("a"), ElementsAre(240, 670, 50, 40));
     findObject("row")->setActive(false);
     EXPECT_THAT(box("column"), ElementsAre(0, 650, 300, 70));
+}
+
+TEST_F(LayoutTest, WhatIsHiddenCanBeLaidOutAsIfShownAndLeavesTheRestAsItWas) {
+    show(R"(<Row anchor="top-left" height="40"><Rect width="50"/><Rect name="shown" width="60"/></Row>
+            <Rect name="screen" active="false">
+              <Column name="panel" active="false" anchor="left-tall" width="300" align="stretch">
+                <Rect name="off" height="100" active="false"/>
+                <Rect name="picture" height="50"/>
+              </Column>
+            </Rect>)");
+    state<RectTree>().layOutAsShown(*findObject("panel"));
+    EXPECT_THAT(box("picture"), ElementsAre(0, 670, 300, 50));
+    EXPECT_THAT(box("shown"), ElementsAre(50, 680, 60, 40));
+    EXPECT_FALSE(findObject("picture")->isActive());
 }
 
 TEST_F(LayoutTest, ALabelWidensItsButtonOrShrinksInsideIt) {

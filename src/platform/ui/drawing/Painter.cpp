@@ -1,7 +1,5 @@
 #include "platform/ui/drawing/Painter.h"
 
-#include <chrono>
-
 #include "platform/text/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/drawing/Sprite.h"
@@ -71,16 +69,7 @@ const Patch& Painter::blank(Vec2 size) const {
 
 void Painter::begin() {
     paintedPixels_ = 0;
-    for (auto painting = paintings_.begin(); painting != paintings_.end();) {
-        if (painting->second.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++painting;
-            continue;
-        }
-        const Atlas::Key key = painting->first;
-        std::future<Bitmap> bitmap = std::move(painting->second.bitmap);
-        painting = paintings_.erase(painting);
-        atlas_.add(key, bitmap.get());
-    }
+    paintings_.collect([this](const Atlas::Key& key, const Bitmap& bitmap) { atlas_.add(key, bitmap); });
     batch_.begin();
 }
 
@@ -97,15 +86,8 @@ const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {
     // Whatever shrinks or turns away keeps the picture it has at rest.
     const Atlas::Key key = keyFor(sprite, size, std::max(pixelsPerUnit(), interfaceScale()));
     if (const Patch* known = atlas_.find(key)) return *known;
-    if (const auto found = paintings_.find(key); found != paintings_.end()) {
-        Painting painting = std::move(found->second);
-        paintings_.erase(found);
-        // Wanted sooner than expected: what the worker has begun is waited for, and the rest painted here.
-        int waiting = Painting::Waiting;
-        if (!painting.state->compare_exchange_strong(waiting, Painting::Taken)) {
-            return atlas_.add(key, painting.bitmap.get());
-        }
-    }
+    // Wanted sooner than expected: what the worker has begun is waited for, and the rest painted here.
+    if (const std::optional<Bitmap> prepared = paintings_.claim(key)) return atlas_.add(key, *prepared);
     const Bitmap bitmap = sprite.draw(amountAt(key.detail) * interfaceScale());
     paintedPixels_ += static_cast<std::int64_t>(bitmap.size.x) * bitmap.size.y;
     return atlas_.add(key, bitmap);
@@ -114,12 +96,7 @@ const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {
 void Painter::prepare(const Sprite& sprite, Vec2 size) {
     const Atlas::Key key = keyFor(sprite, size, interfaceScale());
     if (paintings_.contains(key) || atlas_.find(key)) return;
-    auto state = std::make_shared<std::atomic<int>>(Painting::Waiting);
-    auto bitmap = worker_.run([state, paint = sprite.painting(amountAt(key.detail) * interfaceScale())] {
-        int waiting = Painting::Waiting;
-        return state->compare_exchange_strong(waiting, Painting::Begun) ? paint() : Bitmap();
-    });
-    paintings_.emplace(key, Painting{std::move(state), std::move(bitmap)});
+    paintings_.add(key, sprite.painting(amountAt(key.detail) * interfaceScale()));
 }
 
 const Patch& Painter::glyph(const Font& font, char32_t character, float size, float outline) {

@@ -1,12 +1,11 @@
 // What a graphic draws with: quads, and shapes with smooth edges, in the units of its own rectangle.
 #pragma once
 
-#include <atomic>
 #include <span>
 
-#include "platform/base/Worker.h"
 #include "platform/ui/drawing/Atlas.h"
 #include "platform/ui/drawing/Batch.h"
+#include "platform/ui/drawing/PaintingQueue.h"
 
 namespace brakmoor {
 
@@ -97,15 +96,8 @@ private:
     Atlas::Key keyFor(const Sprite& sprite, Vec2 size, float density) const;
 
     Patch untextured_;
-    /// A picture for the worker, unless a frame wants it before the worker has begun it.
-    struct Painting {
-        enum State { Waiting, Begun, Taken };
-        std::shared_ptr<std::atomic<int>> state;
-        std::future<Bitmap> bitmap;
-    };
-    std::unordered_map<Atlas::Key, Painting, Atlas::KeyHash> paintings_;
+    PaintingQueue paintings_;
     std::int64_t paintedPixels_ = 0;
-    Worker worker_;
     Atlas atlas_;
     Batch batch_;
 };

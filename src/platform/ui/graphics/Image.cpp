@@ -4,6 +4,7 @@
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/drawing/Sprite.h"
+#include "platform/ui/layout/RectTree.h"
 
 namespace brakmoor {
 
@@ -72,8 +73,12 @@ Animatable::Setter Image::animatedProperty(std::string_view name) {
 }
 
 Rect Image::pictureRect(const Rect& rect) const {
-    if (!hasPicture() || fit_ == Fit::Stretch) return rect;
-    const Vec2 own = sprite_ ? sprite_->size() : Vec2(raw_.texture->size());
+    if (!hasPicture()) return rect;
+    return pictureRect(rect, sprite_ ? sprite_->size() : Vec2(raw_.texture->size()));
+}
+
+Rect Image::pictureRect(const Rect& rect, Vec2 own) const {
+    if (fit_ == Fit::Stretch) return rect;
     const Vec2 stretch = rect.size / own;
     const Vec2 size =
         own * (fit_ == Fit::Cover ? std::max(stretch.x, stretch.y) : std::min(stretch.x, stretch.y));
@@ -90,11 +95,19 @@ Rect Image::filledPart(Rect rect) const {
 }
 
 void Image::prepare() const {
-    if (!sprite_ || slice_ > 0.f) return;
+    if (sprite_) prepare(sprite_->name());
+}
+
+void Image::prepare(std::string_view spriteName) const {
+    const Sprite* sprite = Sprite::find(spriteName);
+    if (!sprite || slice_ > 0.f) return;
     const LayoutRules& rules = rectTransform().rules();
-    const bool fixed = rules.grow == 0.f && !rules.stretches(0) && !rules.stretches(1);
-    if (!fixed || rules.size.x == kAuto || rules.size.y == kAuto) return;
-    preparePicture(sprite_->name(), pictureRect({Vec2(0.f), rules.size}).size);
+    const bool fixed = rules.grow == 0.f && !rules.stretches(0) && !rules.stretches(1) &&
+                       rules.size.x != kAuto && rules.size.y != kAuto;
+    // Else the size that it was last given, shown or not.
+    const Vec2 size = fixed ? rules.size : rectTransform().size();
+    if (size.x <= 0.f || size.y <= 0.f) return;
+    preparePicture(spriteName, pictureRect({Vec2(0.f), size}, sprite->size()).size);
 }
 
 void Image::draw(Painter& painter, const Rect& rect) {
@@ -153,6 +166,7 @@ void Image::drawSliced(Painter& painter, const Rect& rect) const {
 }
 
 void preparePictures(Object& root) {
+    state<RectTree>().layOutAsShown(root);
     for (const Image* image : root.getAllInChildren<Image>()) {
         image->prepare();
     }

@@ -26,9 +26,11 @@ public:
     void setColor(Color color) override;
     void setGradient(Color from, Color to);
 
-    /// When the markup fixes its size, starts painting its picture for that size, so that the frame that
-    /// first shows it need not.
+    /// Starts painting its picture for the size that the markup fixes, or else for the size that it was last
+    /// laid out at, so that the frame that first shows it need not.
     void prepare() const;
+    /// The same for a sprite that it is soon to show in place of its own.
+    void prepare(std::string_view spriteName) const;
     void draw(Painter& painter, const Rect& rect) override;
     Rect opaquePart(const Rect& rect) const override;
     float preferredLength(int axis, float otherLength) override;
@@ -42,6 +44,8 @@ private:
     bool hasPicture() const { return sprite_ || raw_.texture; }
     /// Where the whole picture would lie.
     Rect pictureRect(const Rect& rect) const;
+    /// The same for a picture of that size of its own.
+    Rect pictureRect(const Rect& rect, Vec2 own) const;
     Rect filledPart(Rect rect) const;
     void drawBody(Painter& painter, const Rect& area, const Rect& picture);
     void drawSliced(Painter& painter, const Rect& rect) const;
@@ -64,7 +68,7 @@ private:
     std::vector<Corner> path_;
 };
 
-/// Prepares the pictures of the images in it, shown or not.
+/// Prepares the pictures of the images in it, shown or not, laid out as they would be if shown.
 void preparePictures(Object& root);
 
 }  // namespace brakmoor

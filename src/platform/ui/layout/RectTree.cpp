@@ -30,7 +30,7 @@ void RectTree::link(RectTransform& rect) {
 
 void RectTree::linkChildren(const Object& object, RectTransform& holder) {
     for (const Object& child : object.children()) {
-        if (!child.isActive() || child.get<Canvas>()) continue;
+        if (!isLinked(child) || child.get<Canvas>()) continue;
         if (auto* rect = child.get<RectTransform>()) {
             holder.children_.push_back(rect);
             link(*rect);
@@ -56,6 +56,25 @@ void RectTree::refresh() {
     for (RectTransform* root : roots_) {
         Arranger::layOut(*root, interfaceSize());
     }
+}
+
+bool RectTree::isLinked(const Object& object) const {
+    if (object.isActive()) return true;
+    // As if it and what holds it were switched on.
+    return shownAnyway_ &&
+           (shownAnyway_->isWithin(object) || (object.activeSelf() && object.isWithin(*shownAnyway_)));
+}
+
+void RectTree::layOutAsShown(Object& hidden) {
+    const Canvas* canvas = hidden.getInParents<Canvas>();
+    if (!canvas || hidden.isActive()) return;
+    RectTransform& root = *canvas->object().get<RectTransform>();
+    shownAnyway_ = &hidden;
+    link(root);
+    shownAnyway_ = nullptr;
+    Arranger::layOut(root, interfaceSize());
+    // The next refresh links and lays out only what is shown; the rest keeps the sizes given here.
+    structureChanged();
 }
 
 const std::vector<RectTransform*>& RectTree::roots() {

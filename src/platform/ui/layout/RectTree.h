@@ -22,13 +22,19 @@ public:
     void refresh();
     /// The canvases' rectangles from the lowest up, refreshed.
     const std::vector<RectTransform*>& roots();
+    /// Gives what lies in a switched-off object the sizes that it would have if it, and what holds it, were
+    /// shown, so that its pictures can be painted for those sizes before it shows.
+    void layOutAsShown(Object& hidden);
 
 private:
     void link(RectTransform& rect);
     void linkChildren(const Object& object, RectTransform& holder);
+    bool isLinked(const Object& object) const;
 
     std::vector<Canvas*> canvases_;
     std::vector<RectTransform*> roots_;
+    /// Linked as if it were shown, during `layOutAsShown`.
+    const Object* shownAnyway_ = nullptr;
     bool linked_ = false;
     bool arranged_ = false;
     // Looked up once: every question about a rectangle comes through `refresh`.
