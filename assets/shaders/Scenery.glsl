@@ -27,6 +27,10 @@ void main() {
     vColor = vec4(mix(_FogColor, color, mix(clear, sqrt(clear), glow)), 1.0);
 #ifdef DISTANT
     vColor.a = presence(world) * aColor.a * (stroke > 0.0 ? stroke / drawn : 1.0);
+#ifdef FADING
+    // A tile's nearest mesh gives way once the tile's middle, its origin, is 115 m off (its `lod`).
+    vColor.a *= saturate((115.0 - distance(_Model[3].xyz, _CameraPosition) * _DetailBias) / 15.0);
+#endif
 #endif
     gl_Position = project(world);
 }
