@@ -157,7 +157,7 @@ void Camera::renderInto(const RenderTarget* surface) {
     globals.set("_CameraRight", Vec3(eye[0]));
     globals.set("_CameraUp", Vec3(eye[1]));
     globals.set("_CameraFar", farClip);
-    const float lines = float(sizeOf(surface).y) * viewport.size.y;
+    const float lines = static_cast<float>(sizeOf(surface).y) * viewport.size.y;
     globals.set("_PixelSpan", orthographic ? 0.f : 2.f / (projection[1][1] * lines));
     globals.set("_DetailBias", detailBias * qualityBias);
     globals.set("_Mirrored", invertCulling ? 1.f : 0.f);
