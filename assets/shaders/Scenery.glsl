@@ -1,10 +1,12 @@
 // Trees, houses and the like, lit by vertex. Glow is a lamp; with metalness it is a window, dark by day. Gloss
-// marks a thin stroke, such as a sign's lettering, that swells with distance so as never to break up into pixels.
+// marks a thin stroke, such as a sign's lettering or a pylon's bar, and is its width in metres.
 #include "include/world"
 
 varying vec4 vColor;
 
-const float kStrokeGrowth = 0.0014;
+// Afar a stroke is drawn this many pixels wide, and where blended as much fainter as it is wider than it is. So it
+// keeps its weight, and neither breaks up into pixels nor crawls as it moves.
+const float kStrokePixels = 2.0;
 
 #ifdef VERTEX
 void main() {
@@ -14,8 +16,9 @@ void main() {
     world.y -= 1.6 * saturate((distance(world.xz, _CameraPosition.xz) * _DetailBias - 60.0) / 32.0);
 #endif
     vec3 normal = worldNormal();
-    // Beyond about 90 m a stroke grows with distance, so that on 720 lines it stays about a pixel and a half across.
-    world += normal * (aSurface.y * max(0.0, kStrokeGrowth * distance(world, _CameraPosition) - 0.13));
+    float stroke = aSurface.y;
+    float drawn = stroke > 0.0 ? max(stroke, kStrokePixels * _PixelSpan * distance(world, _CameraPosition)) : 0.0;
+    world += normal * (0.5 * (drawn - stroke));
     vec3 color = aColor.rgb;
     color = mix(color, _SkyLight * (vec3(0.25, 0.4, 0.55) + 0.25 * color), aSurface.z * (1.0 - _Lights));
     float glow = aSurface.w * mix(1.0 - aSurface.z, 1.0, _Lights);
@@ -23,7 +26,11 @@ void main() {
     float clear = clearness(world) * sqrt(presence(world));
     vColor = vec4(mix(_FogColor, color, mix(clear, sqrt(clear), glow)), 1.0);
 #ifdef DISTANT
-    vColor.a = presence(world) * aColor.a;
+    vColor.a = presence(world) * aColor.a * (stroke > 0.0 ? stroke / drawn : 1.0);
+#ifdef FADING
+    // A tile's nearest mesh gives way once the tile's middle, its origin, is 115 m off (its `lod`).
+    vColor.a *= saturate((115.0 - distance(_Model[3].xyz, _CameraPosition) * _DetailBias) / 15.0);
+#endif
 #endif
     gl_Position = project(world);
 }

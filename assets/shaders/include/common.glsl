@@ -5,6 +5,8 @@ uniform vec3 _CameraPosition;
 uniform vec3 _CameraRight;
 uniform vec3 _CameraUp;
 uniform float _CameraFar;
+// How wide a pixel is one metre ahead of the camera; 0 for an orthographic one.
+uniform float _PixelSpan;
 // Distances count this many times when a level of detail is chosen.
 uniform float _DetailBias;
 // 1 while the camera draws a reflection.

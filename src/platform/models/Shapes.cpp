@@ -238,8 +238,13 @@ Surface tube(const Node& node, float detail) {
         return Vec3(knot[0], knot[1], knot[2]);
     };
     const auto directionAt = [&](int index) {
-        return directionOf(directionOf(pointAt(index) - pointAt(index - 1), Vec3(0.f)) +
-                           directionOf(pointAt(index + 1) - pointAt(index), Vec3(0.f)));
+        const Vec3 before = directionOf(pointAt(index) - pointAt(index - 1), Vec3(0.f));
+        const Vec3 after = directionOf(pointAt(index + 1) - pointAt(index), Vec3(0.f));
+        // Where the path turns back by more than 120 degrees, a ring across the mean of the two ways would
+        // pinch the tube to a line (a letter's bar drawn out and back); across the way in, both keep more of
+        // their width.
+        if (glm::dot(before, after) < -0.5f) return before;
+        return directionOf(before + after);
     };
 
     Rows rows;

@@ -141,7 +141,8 @@ void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidde
     if (!screen().hasGraphics || rendering_) return;
     rendering_ = true;
     const Mat4 view = viewMatrix();
-    Mat4 viewProjection = projectionMatrix() * view;
+    const Mat4 projection = projectionMatrix();
+    Mat4 viewProjection = projection * view;
     const Mat4 eye = glm::inverse(view);
     const float qualityBias = graphicsSettings().detailBias();
     drawList_.gather(*this, viewProjection, eye[3], qualityBias);
@@ -156,6 +157,8 @@ void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidde
     globals.set("_CameraRight", Vec3(eye[0]));
     globals.set("_CameraUp", Vec3(eye[1]));
     globals.set("_CameraFar", farClip);
+    const float lines = static_cast<float>(sizeOf(surface).y) * viewport.size.y;
+    globals.set("_PixelSpan", orthographic ? 0.f : 2.f / (projection[1][1] * lines));
     globals.set("_DetailBias", detailBias * qualityBias);
     globals.set("_Mirrored", invertCulling ? 1.f : 0.f);
     globals.set("_UpsideDown", upsideDown ? 1.f : 0.f);

@@ -91,6 +91,20 @@ TEST_F(ModelRecipeTest, CreasesStaySharpAndCurvesAreSmooth) {
     }
 }
 
+TEST_F(ModelRecipeTest, TubesKeepTheirWidthWhereTheyTurnBack) {
+    // A bar drawn out along x and back, as a letter's is.
+    const ModelPart model =
+        make(R"(<Tube path="0 0 0, 1 0 0, 0.5 0.02 0" radius="0.1" segments="4" ends="open"/>)");
+    float low = 1.f;
+    float high = -1.f;
+    for (const Vertex& vertex : model.meshes.at(0).vertices) {
+        if (vertex.position.x < 0.95f) continue;
+        low = std::min(low, vertex.position.y);
+        high = std::max(high, vertex.position.y);
+    }
+    EXPECT_NEAR(high - low, 0.2f, 0.01f);
+}
+
 TEST_F(ModelRecipeTest, PaintAndCutFollowTheirOutlineExactly) {
     const ModelPart model = make(R"(<Ground size="10 10" cells="3 3">
         <paint along="y" outline="1 0, 1 2, 2 2, 2 1, 3 1, 3 0" symmetric="true" material="glass"/>
