@@ -1,6 +1,7 @@
 #include "platform/models/Changes.h"
 
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "platform/base/Noise.h"
@@ -122,29 +123,80 @@ void mapTexture(const Node& node, Surface& surface, float /*detail*/) {
     }
 }
 
+/// For each triangle, the number of its piece: triangles that meet at a corner are of one piece.
+std::vector<int> piecesOf(const Surface& surface) {
+    std::vector<int> pieces(surface.size());
+    std::iota(pieces.begin(), pieces.end(), 0);
+    const auto root = [&](int index) {
+        while (pieces[index] != index)
+            index = pieces[index] = pieces[pieces[index]];
+        return index;
+    };
+    std::map<std::array<long, 3>, int> firstAt;
+    for (int index = 0; index < static_cast<int>(surface.size()); ++index) {
+        for (const Corner& corner : surface[index].corners) {
+            const glm::vec<3, long> place(glm::round(corner.position / kWeldDistance));
+            const auto [entry, isNew] = firstAt.try_emplace({place.x, place.y, place.z}, index);
+            if (!isNew) pieces[root(index)] = root(entry->second);
+        }
+    }
+    for (int& piece : pieces)
+        piece = root(piece);
+    return pieces;
+}
+
 /// Pulls all vertices within a cell of a grid into one, which leaves no room for triangles smaller than that.
+/// With `whole`, each piece is simplified on its own, so that none is welded to its neighbours, and a piece
+/// less than that across on some axis, such as a pole, a rail, a sign or a small prop, is left as it was.
 void simplify(const Node& node, Surface& surface, float /*detail*/) {
     const auto size = node.get<Vec3>("cell");
-    const auto cellOf = [&](const Corner& corner) {
+    std::vector<int> pieces(surface.size(), 0);
+    Surface whole;
+    if (Vec3 least; node.read("whole", least)) {
+        pieces = piecesOf(surface);
+        std::map<int, Bounds> bounds;
+        for (std::size_t index = 0; index < surface.size(); ++index) {
+            for (const Corner& corner : surface[index].corners)
+                bounds[pieces[index]].include(corner.position);
+        }
+        Surface bulky;
+        std::vector<int> bulkyPieces;
+        for (std::size_t index = 0; index < surface.size(); ++index) {
+            if (glm::any(glm::lessThan(bounds[pieces[index]].size(), least))) {
+                whole.push_back(surface[index]);
+            } else {
+                bulky.push_back(surface[index]);
+                bulkyPieces.push_back(pieces[index]);
+            }
+        }
+        surface = std::move(bulky);
+        pieces = std::move(bulkyPieces);
+    }
+    using Cell = std::array<int, 4>;
+    const auto cellOf = [&](const Corner& corner, int piece) {
         const glm::ivec3 cell(glm::floor(corner.position / size));
-        return std::array{cell.x, cell.y, cell.z};
+        return Cell{piece, cell.x, cell.y, cell.z};
     };
-    std::map<std::array<int, 3>, Vec4> sums;
-    forEachCorner(surface, [&](Corner& corner) {
-        sums.try_emplace(cellOf(corner), 0.f).first->second += Vec4(corner.position, 1.f);
-    });
+    std::map<Cell, Vec4> sums;
+    for (std::size_t index = 0; index < surface.size(); ++index) {
+        for (const Corner& corner : surface[index].corners)
+            sums.try_emplace(cellOf(corner, pieces[index]), 0.f).first->second += Vec4(corner.position, 1.f);
+    }
 
     // Of the triangles that come to cover one another, the largest stays.
-    std::ranges::stable_sort(surface, std::greater(),
-                             [](const Triangle& triangle) { return glm::length(triangle.areaNormal()); });
-    std::set<std::array<std::array<int, 3>, 3>> taken;
+    std::vector<std::size_t> order(surface.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(),
+                             [&](std::size_t index) { return glm::length(surface[index].areaNormal()); });
+    std::set<std::array<Cell, 3>> taken;
     Surface simpler;
-    for (Triangle triangle : surface) {
-        std::array<std::array<int, 3>, 3> cells;
-        for (int index = 0; index < 3; ++index) {
-            cells[index] = cellOf(triangle.corners[index]);
-            const Vec4 sum = sums[cells[index]];
-            triangle.corners[index].position = Vec3(sum) / sum.w;
+    for (const std::size_t index : order) {
+        Triangle triangle = surface[index];
+        std::array<Cell, 3> cells;
+        for (int corner = 0; corner < 3; ++corner) {
+            cells[corner] = cellOf(triangle.corners[corner], pieces[index]);
+            const Vec4 sum = sums[cells[corner]];
+            triangle.corners[corner].position = Vec3(sum) / sum.w;
         }
         std::ranges::rotate(cells, std::ranges::min_element(cells));
         if (taken.insert(cells).second) addTriangle(simpler, triangle);
@@ -152,6 +204,7 @@ void simplify(const Node& node, Surface& surface, float /*detail*/) {
     surface = std::move(simpler);
     // The normals that came with the corners fit the shape as it was; with a crease, they fit the new one.
     if (node.has("crease")) smoothNormals(surface, node.get<float>("crease"));
+    surface.insert(surface.end(), whole.begin(), whole.end());
 }
 
 /// Directions about the z axis, denser where light counts for more.

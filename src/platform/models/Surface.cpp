@@ -8,8 +8,6 @@
 namespace brakmoor {
 namespace {
 
-/// Corners closer than this are the same point.
-constexpr float kWeldDistance = 2e-5f;
 constexpr float kLeastArea = 1e-9f;
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 namespace brakmoor {
 
+/// Corners closer than this are the same point.
+constexpr float kWeldDistance = 2e-5f;
+
 struct Corner {
     Vec3 position{0.f};
     Vec3 normal{0.f};

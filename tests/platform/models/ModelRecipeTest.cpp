@@ -159,6 +159,34 @@ TEST_F(ModelRecipeTest, SimplifyingWithACreaseShadesWhatIsLeftSmoothly) {
     EXPECT_GT(leastOutwards, 0.7f);
 }
 
+TEST_F(ModelRecipeTest, SimplifyingApartWeldsNoNeighboursAndLeavesThinPiecesWhole) {
+    // A dense ball, a red box that reaches into its cells and a green pole; the areas are told apart by
+    // colour.
+    const auto made = [&](const std::string& change) {
+        const MeshData mesh = make(R"(<Set><Ellipsoid size="2" segments="64"/>
+            <Box size="0.4" position="1.15 0 0" color="#ff0000"/>
+            <Cylinder radius="0.05" range="0 3" segments="16" position="0 0 2" color="#00ff00"/>)" +
+                                   change + "</Set>")
+                                  .meshes.at(0);
+        std::array<float, 3> areas{};
+        sumOver(mesh, [&](const Vertex& corner, Vec3 area) {
+            areas[corner.color[0] < 128 ? 2 : corner.color[1] < 128 ? 1 : 0] += glm::length(area);
+            return 0.f;
+        });
+        return std::pair(mesh.indices.size() / 3, areas);
+    };
+    const auto [dense, whole] = made("");
+    const auto [triangles, areas] = made(R"(<simplify cell="0.15" whole="0.3"/>)");
+    EXPECT_LT(triangles, dense / 2);
+    EXPECT_NEAR(areas[0], whole[0], 0.3f);
+    EXPECT_NEAR(areas[1], whole[1], 1e-4f);
+    EXPECT_NEAR(areas[2], whole[2], 1e-4f);
+    // All in one grid, the box is pulled into the ball and the pole falls in on itself.
+    const auto welded = made(R"(<simplify cell="0.15"/>)").second;
+    EXPECT_GT(std::abs(welded[1] - whole[1]), 0.01f);
+    EXPECT_LT(welded[2], whole[2] * 0.5f);
+}
+
 TEST_F(ModelRecipeTest, ScatteredThingsStandOnTheGround) {
     const ModelPart model = make(R"(<Ground size="20 20" profile="-10 -5, 10 5"/>
         <Scatter count="5" area="8 0 8" position="3 0 0" drop="true"><Part name="tree"/></Scatter>)");
