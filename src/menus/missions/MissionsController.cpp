@@ -6,6 +6,7 @@
 #include "core/racing/MissionsManager.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/widgets/ScrollView.h"

@@ -1,7 +1,7 @@
 #include "menus/modes/MapChoiceScreen.h"
 
 #include "platform/scene/Bindings.h"
-#include "platform/ui/graphics/Image.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/widgets/Button.h"
 #include "services/application/ApplicationController.h"
 #include "widgets/helpers/Formats.h"

@@ -8,6 +8,7 @@
 #include "online/client/MultiplayerConnection.h"
 #include "online/client/RoomSearch.h"
 #include "platform/scene/Bindings.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Toggle.h"

@@ -33,12 +33,10 @@ void clearToBlack(const RenderTarget* target) {
     clearBound(kBlack);
 }
 
-void drawSceneCameras(const std::vector<Camera*>& cameras) {
+void drawSceneCameras(const std::vector<Camera*>& cameras, const InterfaceCover& cover) {
     const auto showsScene = [](const Camera* camera) { return !camera->target && !camera->overInterface; };
     const auto first = std::ranges::find_if(cameras, showsScene);
-    if (first == cameras.end()) return clearToBlack(nullptr);
-    const InterfaceCover cover = findInterfaceCover();
-    if (cover.hidesTheScreen()) return clearToBlack(nullptr);
+    if (first == cameras.end() || cover.hidesTheScreen()) return clearToBlack(nullptr);
 
     const RenderTarget* smooth = smoothScreen();
     if (!(*first)->paintsEveryPixel()) clearToBlack(smooth);
@@ -72,9 +70,11 @@ void drawFrame() {
     for (Camera* camera : cameras) {
         if (camera->target) camera->render();
     }
-    drawSceneCameras(cameras);
+    // Found once: the cameras' pictures and their own mirrors leave the interface as it is.
+    const InterfaceCover cover = findInterfaceCover();
+    drawSceneCameras(cameras, cover);
     bindWindow();
-    drawInterface();
+    drawInterface(cover);
     for (Camera* camera : cameras) {
         if (!camera->target && camera->overInterface) camera->render();
     }

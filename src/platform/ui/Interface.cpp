@@ -9,6 +9,7 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTree.h"
 
 namespace brakmoor {
@@ -198,11 +199,10 @@ InterfaceCover findInterfaceCover() {
     return cover;
 }
 
-void drawInterface() {
+void drawInterface(const InterfaceCover& cover) {
     const std::vector<RectTransform*>& roots = state<RectTree>().roots();
     if (roots.empty()) return;
     Painter& painter = state<Painter>();
-    const InterfaceCover cover = findInterfaceCover();
     PendingCover pending(cover, cover.painters_);
     painter.begin();
     for (const RectTransform* root : roots) {
@@ -212,8 +212,14 @@ void drawInterface() {
 }
 
 void preparePicture(std::string_view name, Vec2 size) {
-    const Sprite* sprite = Sprite::find(name);
-    if (sprite && screen().hasGraphics) state<Painter>().prepare(*sprite, size);
+    if (const Sprite* sprite = Sprite::find(name)) preparePicture(*sprite, size);
+}
+
+void preparePictures(Object& root) {
+    state<RectTree>().layOutAsShown(root);
+    for (const Image* image : root.getAllInChildren<Image>()) {
+        image->prepare();
+    }
 }
 
 RectTransform* rectAt(Vec2 point) {

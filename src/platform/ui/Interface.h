@@ -11,6 +11,7 @@
 
 namespace brakmoor {
 
+class Object;
 class RectTransform;
 class Widget;
 
@@ -29,7 +30,7 @@ public:
 
 private:
     friend InterfaceCover findInterfaceCover();
-    friend void drawInterface();
+    friend void drawInterface(const InterfaceCover& cover);
 
     std::vector<Rect> pixels_;
     /// Whose graphic paints each rectangle.
@@ -38,11 +39,14 @@ private:
 
 /// Of the interface as it stands now.
 InterfaceCover findInterfaceCover();
-/// Over whatever the bound frame buffer holds, leaving out what lies wholly under its cover. Needs graphics.
-void drawInterface();
+/// Over whatever the bound frame buffer holds, leaving out what lies wholly under its cover, found since the
+/// interface last changed. Needs graphics.
+void drawInterface(const InterfaceCover& cover);
 /// Starts painting a picture that a screen about to be shown will show at rest at that size in units, so
 /// that its first frame need not. Without graphics, does nothing.
 void preparePicture(std::string_view name, Vec2 size);
+/// Prepares the pictures of the images in it, shown or not, laid out as they would be if shown.
+void preparePictures(Object& root);
 
 /// The topmost rectangle that takes or blocks the pointer there; null when the pointer reaches the scene.
 RectTransform* rectAt(Vec2 point);

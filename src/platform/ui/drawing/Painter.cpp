@@ -1,5 +1,6 @@
 #include "platform/ui/drawing/Painter.h"
 
+#include "platform/Process.h"
 #include "platform/text/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/drawing/Sprite.h"
@@ -190,6 +191,10 @@ void Painter::border(std::span<const Corner> path, bool closed, float width, Col
 void Painter::halo(std::span<const Corner> path, float reach, Color color) {
     const float outer = reach * pixelsPerUnit();
     addRings(white(), path, true, {{-0.5f, 1.f}, {outer * 0.4f, 0.3f}, {outer, 0.f}}, &color);
+}
+
+void preparePicture(const Sprite& sprite, Vec2 size) {
+    if (screen().hasGraphics) state<Painter>().prepare(sprite, size);
 }
 
 }  // namespace brakmoor

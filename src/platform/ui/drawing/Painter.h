@@ -102,4 +102,8 @@ private:
     Batch batch_;
 };
 
+/// Starts painting a picture that is soon to be shown at rest at that size in units, so that its first frame
+/// need not. Without graphics, does nothing.
+void preparePicture(const Sprite& sprite, Vec2 size);
+
 }  // namespace brakmoor

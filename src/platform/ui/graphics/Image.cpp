@@ -2,9 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Bindings.h"
-#include "platform/ui/Interface.h"
 #include "platform/ui/drawing/Sprite.h"
-#include "platform/ui/layout/RectTree.h"
 
 namespace brakmoor {
 
@@ -107,7 +105,7 @@ void Image::prepare(std::string_view spriteName) const {
     // Else the size that it was last given, shown or not.
     const Vec2 size = fixed ? rules.size : rectTransform().size();
     if (size.x <= 0.f || size.y <= 0.f) return;
-    preparePicture(spriteName, pictureRect({Vec2(0.f), size}, sprite->size()).size);
+    preparePicture(*sprite, pictureRect({Vec2(0.f), size}, sprite->size()).size);
 }
 
 void Image::draw(Painter& painter, const Rect& rect) {
@@ -162,13 +160,6 @@ void Image::drawSliced(Painter& painter, const Rect& rect) const {
     };
     for (int index = 0; index < 9; ++index) {
         painter.quad(patch, cell(cuts, index % 3, index / 3), color(), cell(shares, index % 3, index / 3));
-    }
-}
-
-void preparePictures(Object& root) {
-    state<RectTree>().layOutAsShown(root);
-    for (const Image* image : root.getAllInChildren<Image>()) {
-        image->prepare();
     }
 }
 

@@ -68,7 +68,4 @@ private:
     std::vector<Corner> path_;
 };
 
-/// Prepares the pictures of the images in it, shown or not, laid out as they would be if shown.
-void preparePictures(Object& root);
-
 }  // namespace brakmoor
