@@ -50,12 +50,16 @@ void transfer(Stream& stream, Part& part) {
     stream.raw(&part.position, sizeof part.position);
     stream.raw(&part.rotation, sizeof part.rotation);
     stream.raw(&part.scale, sizeof part.scale);
-    stream.length(part.meshes);
-    for (auto& mesh : part.meshes) {
-        flatList(mesh.material);
-        flatList(mesh.vertices);
-        flatList(mesh.indices);
-    }
+    const auto sections = [&](auto& meshes) {
+        stream.length(meshes);
+        for (auto& mesh : meshes) {
+            flatList(mesh.material);
+            flatList(mesh.vertices);
+            flatList(mesh.indices);
+        }
+    };
+    sections(part.meshes);
+    sections(part.plainMeshes);
     stream.length(part.children);
     for (auto& child : part.children) {
         transfer(stream, child);

@@ -1,5 +1,6 @@
 #include "platform/models/ModelRecipe.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -193,8 +194,45 @@ Node readRecipe(const Assets& assets, std::string_view path) {
     return recipe;
 }
 
+/// Gives every part with meshes as many plain sections, each of the same material and empty so far.
+void makeRoomForPlain(ModelPart& part) {
+    part.plainMeshes.clear();
+    for (const MeshData& section : part.meshes) {
+        part.plainMeshes.push_back({.material = section.material});
+    }
+    for (ModelPart& child : part.children) {
+        makeRoomForPlain(child);
+    }
+}
+
+/// The plainer tree lacks what its detail leaves out, but keeps the order of what is left.
+void takePlain(ModelPart& full, ModelPart& plain, const Node& recipe) {
+    for (MeshData& section : plain.meshes) {
+        const auto same = std::ranges::find(full.plainMeshes, section.material, &MeshData::material);
+        if (same == full.plainMeshes.end())
+            recipe.fail("the plain part " + plain.name + " has the material " + section.material +
+                        ", which the full one lacks");
+        *same = std::move(section);
+    }
+    auto next = full.children.begin();
+    for (ModelPart& child : plain.children) {
+        next = std::find_if(next, full.children.end(),
+                            [&](const ModelPart& part) { return part.name == child.name; });
+        if (next == full.children.end())
+            recipe.fail("the plain model has a part " + child.name + " of its own");
+        takePlain(*next++, child, recipe);
+    }
+}
+
+/// With plain="D", every part also gets meshes made at detail D, which the lower qualities draw instead.
 std::string makeModel(const Assets& /*assets*/, const Node& recipe) {
-    return encodeModel(build(recipe, {}, {}).weld());
+    ModelPart model = build(recipe, {}, {}).weld();
+    if (float detail = 1.f; recipe.read("plain", detail)) {
+        ModelPart plain = build(recipe, {.detail = detail}, {}).weld();
+        makeRoomForPlain(model);
+        takePlain(model, plain, recipe);
+    }
+    return encodeModel(model);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void DrawList::draw(const Mat4& eye, bool mirrored) {
     Pacer pacer;
     for (const Call& call : calls_) {
         const Mesh& mesh = call.renderer->meshSeenFrom(eye);
-        if (call.section >= mesh.sectionCount()) continue;
+        if (call.section >= mesh.sectionCount() || mesh.triangleCount(call.section) == 0) continue;
         pacer.before(call.queue, mesh.triangleCount(call.section));
         const Material* material = call.renderer->sharedMaterial(call.section).get();
         if (material != applied) material->apply();

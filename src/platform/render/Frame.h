@@ -17,6 +17,8 @@ struct GraphicsSettings {
     int shaderQuality() const;
     /// Distances count this many times when a level of detail is chosen.
     float detailBias() const;
+    /// Models that have a plainer form show it.
+    bool plainModels() const { return qualityLevel <= 1; }
 };
 
 GraphicsSettings& graphicsSettings();

@@ -1,6 +1,7 @@
 // Draws a mesh at its object. Models make these for their parts; in XML, <Quad> is a flat square one.
 #pragma once
 
+#include "platform/render/Frame.h"
 #include "platform/render/Renderer.h"
 
 namespace brakmoor {
@@ -9,13 +10,18 @@ class MeshRenderer : public Renderer {
 public:
     void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
     const MeshPtr& mesh() const { return mesh_; }
+    /// Drawn in its place at the qualities that ask for plain models; its sections match the mesh's.
+    void setPlainMesh(MeshPtr mesh) { plainMesh_ = std::move(mesh); }
 
 protected:
     Bounds localBounds() const override { return mesh_ ? mesh_->bounds() : Bounds(); }
-    const Mesh& meshSeenFrom(const Mat4&) override { return *mesh_; }
+    const Mesh& meshSeenFrom(const Mat4&) override {
+        return plainMesh_ && graphicsSettings().plainModels() ? *plainMesh_ : *mesh_;
+    }
 
 private:
     MeshPtr mesh_;
+    MeshPtr plainMesh_;
 };
 
 /// A unit square about its object that faces -z, so a camera that looks along +z sees its picture upright.

@@ -18,6 +18,7 @@ struct LoadedPart {
     explicit LoadedPart(const ModelPart& part)
         : name(part.name), position(part.position), rotation(part.rotation), scale(part.scale) {
         if (!part.meshes.empty()) mesh = std::make_shared<Mesh>(part.meshes);
+        if (!part.plainMeshes.empty()) plainMesh = std::make_shared<Mesh>(part.plainMeshes);
         for (const MeshData& section : part.meshes) {
             materials.push_back(section.material);
         }
@@ -31,6 +32,7 @@ struct LoadedPart {
     Quat rotation;
     Vec3 scale;
     MeshPtr mesh;
+    MeshPtr plainMesh;
     std::vector<std::string> materials;
     std::vector<LoadedPart> children;
 };
@@ -72,6 +74,7 @@ void furnish(Object& object, const LoadedPart& part) {
     if (part.mesh) {
         auto renderer = std::make_unique<MeshRenderer>();
         renderer->setMesh(part.mesh);
+        renderer->setPlainMesh(part.plainMesh);
         for (std::size_t section = 0; section < part.materials.size(); ++section) {
             renderer->setMaterial(loadMaterial(part.materials[section]), static_cast<int>(section));
         }

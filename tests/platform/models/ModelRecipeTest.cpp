@@ -37,12 +37,12 @@ float areaOf(const MeshData& mesh) {
 
 class ModelRecipeTest : public testing::Test {
 protected:
-    void write(const std::string& name, const std::string& elements) {
-        ASSERT_TRUE(
-            writeFile(sources.path() / "models" / (name + ".xml"), "<Model>\n" + elements + "</Model>"));
+    void write(const std::string& name, const std::string& elements, const std::string& attributes = "") {
+        ASSERT_TRUE(writeFile(sources.path() / "models" / (name + ".xml"),
+                              "<Model" + attributes + ">\n" + elements + "</Model>"));
     }
-    ModelPart make(const std::string& elements) {
-        write("test", elements);
+    ModelPart make(const std::string& elements, const std::string& attributes = "") {
+        write("test", elements, attributes);
         return loadModel(files, "test");
     }
     BakeReport bake(std::uint64_t generator) {
@@ -125,6 +125,41 @@ TEST_F(ModelRecipeTest, PartsGetTheirOwnSpaceAndMirrorImages) {
     EXPECT_LT(glm::distance(arm.rotation * kForward, -kRight), 1e-4f);
     EXPECT_LT(glm::distance(arm.children[0].position, Vec3(0, 0, 2)), 1e-4f);
     EXPECT_LT(glm::distance(arm.meshes.at(0).vertices[0].position, Vec3(0, 0, 1)), 0.2f);
+}
+
+TEST_F(ModelRecipeTest, APlainModelMatchesTheFullOneSectionForSection) {
+    const std::string parts = R"(<Part name="body"><Ellipsoid size="1" segments="24"/>
+        <Box size="0.2" material="glass" minDetail="0.6"/></Part>
+        <Part name="badge" minDetail="0.6"><Box size="0.1"/></Part>
+        <Part name="wheel"><Cylinder radius="0.3" range="0 0.1" segments="24"/></Part>)";
+    EXPECT_TRUE(make(parts).children.at(0).plainMeshes.empty());
+
+    const ModelPart model = make(parts, R"( plain="0.5")");
+    ASSERT_EQ(model.children.size(), 3u);
+    for (const ModelPart& part : model.children) {
+        ASSERT_EQ(part.plainMeshes.size(), part.meshes.size()) << part.name;
+        for (std::size_t section = 0; section < part.meshes.size(); ++section) {
+            EXPECT_EQ(part.plainMeshes[section].material, part.meshes[section].material) << part.name;
+        }
+    }
+    const auto triangles = [](const MeshData& mesh) { return mesh.indices.size() / 3; };
+    const ModelPart& body = model.children[0];
+    EXPECT_LT(triangles(body.plainMeshes.at(0)), triangles(body.meshes.at(0)));
+    EXPECT_GT(triangles(body.plainMeshes.at(0)), 0u);
+    EXPECT_EQ(triangles(body.plainMeshes.at(1)), 0u);
+    EXPECT_EQ(triangles(model.children[1].plainMeshes.at(0)), 0u);
+    EXPECT_LT(triangles(model.children[2].plainMeshes.at(0)), triangles(model.children[2].meshes.at(0)));
+
+    EXPECT_THAT(
+        [&] {
+            make(R"(<Box size="1"/><Box size="1" material="glass" maxDetail="0.5"/>)", R"( plain="0.5")");
+        },
+        ThrowsMessage<LoadError>(HasSubstr("glass")));
+    EXPECT_THAT(
+        [&] {
+            make(R"(<Part name="near" minDetail="1"/><Part name="far" maxDetail="0.5"/>)", R"( plain="0.5")");
+        },
+        ThrowsMessage<LoadError>(HasSubstr("far")));
 }
 
 TEST_F(ModelRecipeTest, SimplifyingKeepsTheBulkAndGivingKeepsThePlace) {
