@@ -66,6 +66,7 @@ void Camera::bind(Bindings& scene) {
     scene.value("depth", depth);
     scene.value("overInterface", overInterface);
     scene.value("detailBias", detailBias);
+    scene.value("plainModels", plainModels);
     if (Vec4 area; scene.value("viewport", area)) viewport = {{area.x, area.y}, {area.z, area.w}};
     lighting = object().get<Lighting>();
     if (scene.node().has("lighting")) scene.reference("lighting", lighting);
@@ -167,7 +168,7 @@ void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidde
 
     prepareSurface(surface, hidden);
     if (!target) stage().warmUp();
-    drawList_.draw(eye, upsideDown != invertCulling);
+    drawList_.draw(eye, upsideDown != invertCulling, plainModels && graphicsSettings().plainModels());
     glDisable(GL_SCISSOR_TEST);
     rendering_ = false;
     rendered.raise();

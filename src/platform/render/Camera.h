@@ -77,6 +77,9 @@ public:
     Rect viewport{Vec2(0.f), Vec2(1.f)};
     /// Distances count this many times when a level of detail is chosen; more for a small picture.
     float detailBias = 1.f;
+    /// Shows the plainer forms of models at the qualities that call for them: for the ride, whose frames are
+    /// the dearest. Close looks at a bike, as in the garage, keep the full forms.
+    bool plainModels = false;
     /// Light of its own in place of the scene's; a Lighting on the same object is taken by itself.
     Handle<Lighting> lighting;
 

@@ -100,13 +100,13 @@ void DrawList::sortCalls() {
                       [](const Call& call) { return std::tuple(call.queue, call.order, call.sequence); });
 }
 
-void DrawList::draw(const Mat4& eye, bool mirrored) {
+void DrawList::draw(const Mat4& eye, bool mirrored, bool plain) {
     sortCalls();
     Stage::Tally& drawn = stage().drawn;
     const Material* applied = nullptr;
     Pacer pacer;
     for (const Call& call : calls_) {
-        const Mesh& mesh = call.renderer->meshSeenFrom(eye);
+        const Mesh& mesh = call.renderer->meshSeenFrom(eye, plain);
         if (call.section >= mesh.sectionCount() || mesh.triangleCount(call.section) == 0) continue;
         pacer.before(call.queue, mesh.triangleCount(call.section));
         const Material* material = call.renderer->sharedMaterial(call.section).get();

@@ -17,7 +17,7 @@ public:
     /// Tells each that it is about to be drawn. Other cameras may render meanwhile.
     void announce(Camera& camera) const;
     /// `eye` is the camera's place in the world; `mirrored` says that the picture is turned over.
-    void draw(const Mat4& eye, bool mirrored);
+    void draw(const Mat4& eye, bool mirrored, bool plain);
 
 private:
     struct Seen {

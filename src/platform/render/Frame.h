@@ -17,7 +17,7 @@ struct GraphicsSettings {
     int shaderQuality() const;
     /// Distances count this many times when a level of detail is chosen.
     float detailBias() const;
-    /// Models that have a plainer form show it.
+    /// Cameras that ask for them show models' plainer forms.
     bool plainModels() const { return qualityLevel <= 1; }
 };
 

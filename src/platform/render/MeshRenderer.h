@@ -1,7 +1,6 @@
 // Draws a mesh at its object. Models make these for their parts; in XML, <Quad> is a flat square one.
 #pragma once
 
-#include "platform/render/Frame.h"
 #include "platform/render/Renderer.h"
 
 namespace brakmoor {
@@ -10,13 +9,13 @@ class MeshRenderer : public Renderer {
 public:
     void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
     const MeshPtr& mesh() const { return mesh_; }
-    /// Drawn in its place at the qualities that ask for plain models; its sections match the mesh's.
+    /// Drawn in its place for a camera that asks for plain models; its sections match the mesh's.
     void setPlainMesh(MeshPtr mesh) { plainMesh_ = std::move(mesh); }
 
 protected:
     Bounds localBounds() const override { return mesh_ ? mesh_->bounds() : Bounds(); }
-    const Mesh& meshSeenFrom(const Mat4&) override {
-        return plainMesh_ && graphicsSettings().plainModels() ? *plainMesh_ : *mesh_;
+    const Mesh& meshSeenFrom(const Mat4&, bool plain) override {
+        return plain && plainMesh_ ? *plainMesh_ : *mesh_;
     }
 
 private:

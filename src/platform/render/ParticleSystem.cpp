@@ -149,7 +149,7 @@ Color ParticleSystem::colorAt(float age) const {
                 position - static_cast<float>(index));
 }
 
-const Mesh& ParticleSystem::meshSeenFrom(const Mat4& eye) {
+const Mesh& ParticleSystem::meshSeenFrom(const Mat4& eye, bool /*plain*/) {
     const Mat4 localEye = glm::inverse(placement()) * eye;
     const Vec3 right = directionOf(localEye[0], kRight);
     const Vec3 up = directionOf(localEye[1], kUp);

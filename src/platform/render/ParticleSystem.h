@@ -63,7 +63,7 @@ protected:
     int order() const override { return 100; }
 
     Bounds localBounds() const override { return reach_; }
-    const Mesh& meshSeenFrom(const Mat4& eye) override;
+    const Mesh& meshSeenFrom(const Mat4& eye, bool plain) override;
     Mat4 placement() const override;
 
 private:

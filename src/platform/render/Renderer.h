@@ -49,7 +49,8 @@ protected:
     void onDisable() override;
 
     virtual Bounds localBounds() const = 0;
-    virtual const Mesh& meshSeenFrom(const Mat4& eye) = 0;
+    /// `plain`: the camera asks for the plainer forms of models that have them.
+    virtual const Mesh& meshSeenFrom(const Mat4& eye, bool plain) = 0;
     virtual Mat4 placement() const { return object().worldMatrix(); }
 
 private:

@@ -183,6 +183,22 @@ TEST_F(RenderingTest, ModelsChangeDetailWithDistanceAndKeepTheirOwnMaterials) {
     EXPECT_THAT(middle(), Shows(255, 0, 0));
 }
 
+TEST_F(RenderingTest, OnlyACameraThatAsksForPlainModelsShowsThemAndOnlyAtTheLowerQualities) {
+    writeAsset("models/probe.xml", R"(<Model material="unlit" plain="0.5">
+        <Box size="4 4 1" color="#ff0000" minDetail="0.9"/><Box size="4 4 1" color="#00ff00" maxDetail="0.8"/></Model>)");
+    const struct {
+        bool asks;
+        int quality;
+        bool plain;
+    } cases[] = {{true, 2, false}, {true, 1, true}, {true, 0, true}, {false, 1, false}, {false, 0, false}};
+    for (const auto& [asks, quality, plain] : cases) {
+        graphicsSettings().qualityLevel = quality;
+        loadSceneXml(std::string(R"(<Camera fieldOfView="90" plainModels=")") + (asks ? "true" : "false") +
+                     R"("/><Model src="probe" position="0 0 5"/>)");
+        EXPECT_THAT(middle(), plain ? Shows(0, 255, 0) : Shows(255, 0, 0)) << asks << " at " << quality;
+    }
+}
+
 TEST_F(RenderingTest, TextInTheSceneShowsEachChangeAndOutlastsAFullSheetOfGlyphs) {
     show(R"(<TextMesh name="figures" text="1" fontSize="0.6" align="left" position="-0.9 0 1"/>)");
     TextMesh& figures = *findObject("figures")->get<TextMesh>();
