@@ -224,7 +224,7 @@ void takePlain(ModelPart& full, ModelPart& plain, const Node& recipe) {
     }
 }
 
-/// With plain="D", every part also gets meshes made at detail D, which the lower qualities draw instead.
+/// With plain="D", every part also gets meshes made at detail D, for the cameras that ask for plain models.
 std::string makeModel(const Assets& /*assets*/, const Node& recipe) {
     ModelPart model = build(recipe, {}, {}).weld();
     if (float detail = 1.f; recipe.read("plain", detail)) {
