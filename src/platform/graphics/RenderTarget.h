@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/graphics/Texture.h"
 
@@ -54,6 +55,27 @@ private:
 };
 
 using RenderTargetPtr = std::shared_ptr<RenderTarget>;
+
+/// For a camera that draws a picture in every frame for the scene to show, as a mirror does: the picture
+/// drawn in the last frame is shown while the next one is drawn. A picture shown in the frame that draws it
+/// makes the software rasteriser finish all that it has been given first; a frame later the difference cannot
+/// be seen.
+class PicturePair {
+public:
+    explicit PicturePair(Size2 size)
+        : shown_(std::make_shared<RenderTarget>(size)), next_(std::make_shared<RenderTarget>(size)) {}
+
+    Size2 size() const { return shown_->size(); }
+    /// The one drawn last.
+    const RenderTargetPtr& shown() const { return shown_; }
+    /// Where the next one is drawn; `turn` once it is.
+    const RenderTargetPtr& next() const { return next_; }
+    void turn() { std::swap(shown_, next_); }
+
+private:
+    RenderTargetPtr shown_;
+    RenderTargetPtr next_;
+};
 
 /// Sends the draw calls that follow to the window.
 void bindWindow();

@@ -59,7 +59,7 @@ void MirrorReflection::onEnable() {
 }
 
 void MirrorReflection::onDisable() {
-    m_ReflectionTexture = nullptr;
+    pictures_.reset();
     for (const auto& [viewer, mirror] : std::exchange(m_ReflectionCameras, {})) {
         if (mirror) mirror->object().destroy();
     }
@@ -77,15 +77,19 @@ void MirrorReflection::reflect(Camera& drawing) {
     int& pixelLights = graphicsSettings().pixelLightCount;
     const int pixelLightsBefore = std::exchange(pixelLights, m_DisablePixelLights ? 0 : pixelLights);
     UpdateCameraModes(*cam, mirror);
-    renderMirrored(*cam, mirror);
-    handOver(*cam, surface);
+    // The first picture is shown at once, and each after it in the frame after it was drawn.
+    const bool first = !std::exchange(hasPicture_, true);
+    if (first) renderMirrored(*cam, mirror);
+    handOver(surface);
+    if (!first) renderMirrored(*cam, mirror);
     pixelLights = pixelLightsBefore;
     inside = false;
 }
 
 Camera& MirrorReflection::CreateMirrorObjects(const Camera& viewer) {
-    if (!m_ReflectionTexture || m_ReflectionTexture->size().x != m_TextureSize) {
-        m_ReflectionTexture = std::make_shared<RenderTarget>(Size2(m_TextureSize));
+    if (!pictures_ || pictures_->size().x != m_TextureSize) {
+        pictures_.emplace(Size2(m_TextureSize));
+        hasPicture_ = false;
     }
     Handle<Camera>& mirror = m_ReflectionCameras[&viewer];
     if (!mirror) {
@@ -116,7 +120,7 @@ Vec4 MirrorReflection::CameraSpacePlane(const Camera& camera, Vec3 position, Vec
     return {facing, -glm::dot(point, facing)};
 }
 
-void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror) const {
+void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror) {
     const Vec3 position = object().position();
     const Vec3 normal = object().up();
     const Vec4 plane(normal, -glm::dot(normal, position) - m_ClipPlaneOffset);
@@ -126,20 +130,22 @@ void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror) cons
     mirror.layers = m_ReflectLayers.without(kUnreflectedLayer);
     mirror.detailBias = detailBias;
     mirror.farClip = std::min(mirror.farClip, sight);
-    mirror.target = m_ReflectionTexture;
+    mirror.target = pictures_->next();
     mirror.invertCulling = true;
     mirror.render();
+    pictures_->turn();
 }
 
-void MirrorReflection::handOver(const Camera& viewer, const Renderer& surface) const {
-    const Mat4 unscale = composeMatrix(Vec3(0.f), kNoRotation, 1.f / object().worldScale());
-    const Mat4 projection = viewer.projectionMatrix() * object().worldMatrix() * unscale;
+void MirrorReflection::handOver(const Renderer& surface) const {
     for (int index = 0; index < surface.materialCount(); ++index) {
         Material& material = *surface.sharedMaterial(index);
         if (material.hasProperty(kReflectionProperty))
-            material.set(kReflectionProperty, m_ReflectionTexture->texture());
-        material.set("_ProjMatrix", projection);
+            material.set(kReflectionProperty, pictures_->shown()->texture());
     }
+}
+
+RenderTargetPtr MirrorReflection::picture() const {
+    return pictures_ ? pictures_->shown() : nullptr;
 }
 
 }  // namespace brakmoor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/render/Camera.h"
 
@@ -29,7 +30,9 @@ public:
     float sight = INFINITY;
     /// Below this quality the surface's shaders do without the picture.
     int lowestQuality = 0;
-    RenderTargetPtr m_ReflectionTexture;
+
+    /// The last picture drawn; it shows from the next frame on. Empty before the first.
+    RenderTargetPtr picture() const;
 
 protected:
     void bind(Bindings& scene) override;
@@ -41,10 +44,12 @@ private:
     Camera& CreateMirrorObjects(const Camera& viewer);
     static void UpdateCameraModes(const Camera& source, Camera& destination);
     Vec4 CameraSpacePlane(const Camera& camera, Vec3 position, Vec3 normal, float sideSign) const;
-    void renderMirrored(const Camera& viewer, Camera& mirror) const;
-    void handOver(const Camera& viewer, const Renderer& surface) const;
+    void renderMirrored(const Camera& viewer, Camera& mirror);
+    void handOver(const Renderer& surface) const;
 
     std::map<const Camera*, Handle<Camera>> m_ReflectionCameras;
+    std::optional<PicturePair> pictures_;
+    bool hasPicture_ = false;
 };
 
 }  // namespace brakmoor

@@ -1,5 +1,7 @@
 #include "race/level/MirrorView.h"
 
+#include <utility>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Bindings.h"
@@ -16,28 +18,39 @@ void MirrorView::bind(Bindings& scene) {
 
 // The picture is made at every enabling, since a change of quality hides the mirrors and shows them again.
 void MirrorView::onEnable() {
-    m_ReflectionTexture = std::make_shared<RenderTarget>(Size2(m_TextureSize));
+    pictures_.emplace(Size2(m_TextureSize));
     hasPicture_ = false;
     cam->setEnabled(false);
-    cam->target = m_ReflectionTexture;
-    Renderer& glass = *object().getInParents<Renderer>();
-    glass.material().set("_MainTex", m_ReflectionTexture->texture());
-    listen(glass.willBeDrawn, &MirrorView::render);
+    listen(object().getInParents<Renderer>()->willBeDrawn, &MirrorView::render);
 }
 
 void MirrorView::onDisable() {
     if (cam) cam->target = nullptr;
     if (Renderer* glass = object().getInParents<Renderer>()) glass->material().set("_MainTex", TexturePtr());
-    m_ReflectionTexture = nullptr;
+    pictures_.reset();
 }
 
 void MirrorView::render(Camera& viewer) {
-    const Vec3 glass = object().getInParents<Renderer>()->bounds().center();
+    Renderer& glass = *object().getInParents<Renderer>();
     // Seen in another mirror, too, the last picture will do.
-    const bool oldWillDo = viewer.target || glm::distance(viewer.object().position(), glass) > liveWithin;
+    const bool oldWillDo =
+        viewer.target || glm::distance(viewer.object().position(), glass.bounds().center()) > liveWithin;
     if (oldWillDo && hasPicture_) return;
-    hasPicture_ = true;
+    // The first picture is shown at once, and each after it in the frame after it was drawn.
+    const bool first = !std::exchange(hasPicture_, true);
+    if (first) drawNext();
+    glass.material().set("_MainTex", pictures_->shown()->texture());
+    if (!first) drawNext();
+}
+
+void MirrorView::drawNext() {
+    cam->target = pictures_->next();
     cam->render();
+    pictures_->turn();
+}
+
+RenderTargetPtr MirrorView::picture() const {
+    return pictures_ ? pictures_->shown() : nullptr;
 }
 
 }  // namespace brakmoor

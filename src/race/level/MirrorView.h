@@ -1,6 +1,8 @@
 // A surface that shows what a camera of its own sees, such as the glass of a rear-view mirror.
 #pragma once
 
+#include <optional>
+
 #include "platform/graphics/RenderTarget.h"
 #include "platform/scene/Component.h"
 
@@ -15,7 +17,9 @@ public:
     Handle<Camera> cam;
     /// From farther off, in metres, the glass is too small to tell, and keeps the picture it has.
     float liveWithin = INFINITY;
-    RenderTargetPtr m_ReflectionTexture;
+
+    /// The last picture drawn; it shows from the next frame on. Empty while disabled.
+    RenderTargetPtr picture() const;
 
 protected:
     void bind(Bindings& scene) override;
@@ -24,7 +28,9 @@ protected:
 
 private:
     void render(Camera& viewer);
+    void drawNext();
 
+    std::optional<PicturePair> pictures_;
     bool hasPicture_ = false;
 };
 

@@ -34,7 +34,7 @@ TEST_F(MirrorTest, AReflectionShowsWhatIsAboveThePlaneButNotLayerFour) {
             <Quad material="unlit" color="#00ff00" position="0 -1 4"/>)");
     MirrorReflection& mirror = *findObject("floor")->get<MirrorReflection>();
     captureScreen();
-    const Bitmap picture = mirror.m_ReflectionTexture->read();
+    const Bitmap picture = mirror.picture()->read();
     EXPECT_EQ(picture.at(16, 24), kRed);
     EXPECT_EQ(picture.at(16, 16), kBlue);
     EXPECT_EQ(graphicsSettings().pixelLightCount, 1);
@@ -58,6 +58,19 @@ TEST_F(MirrorTest, AMirrorViewWorksAgainAfterItWasHidden) {
     EXPECT_EQ(captureScreen().at(32, 32), kBlue);
     findObject("glass")->setActive(true);
     EXPECT_EQ(captureScreen().at(32, 32), kRed);
+}
+
+TEST_F(MirrorTest, AMirrorShowsThePictureOfTheFrameBeforeWhileItDrawsTheNext) {
+    show(R"(<Quad name="glass" with="MirrorView" material="unlit" position="0 1 2" textureSize="16">
+              <Camera name="cam" rotation="0 180 0"/>
+            </Quad>
+            <Quad name="behind" material="unlit" color="#ff0000" position="0 1 -3" rotation="0 180 0" scale="4"/>)");
+    const MirrorView& mirror = *findObject("glass")->get<MirrorView>();
+    EXPECT_EQ(captureScreen().at(32, 32), kRed);
+    findObject("behind")->get<Quad>()->material().set("_Color", Color(0.f, 1.f, 0.f, 1.f));
+    EXPECT_EQ(captureScreen().at(32, 32), kRed);
+    EXPECT_EQ(mirror.picture()->read().at(8, 8), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(captureScreen().at(32, 32), (Pixel{0, 255, 0, 255}));
 }
 
 TEST_F(MirrorTest, FlaresStandBeforeTheirLampsOnlyWhileOn) {
