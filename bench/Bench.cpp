@@ -13,7 +13,8 @@
 namespace brakmoor {
 namespace {
 
-constexpr int kFloorSamples = 100;
+/// One floor is timed before every so many frames.
+constexpr int kFramesAFloor = 2;
 constexpr int kWarmUpFrames = 3;
 
 std::function<void()> floorFrame() {
@@ -76,26 +77,32 @@ void Bench::timeFloor(benchmark::State& state) {
 
 void Bench::timeFrames(benchmark::State& state, const std::function<void()>& drawFrame,
                        const std::function<void()>& betweenFrames) {
-    std::vector<double> times(kFloorSamples);
-    std::ranges::generate(times, [&, frame = floorFrame()] { return secondsFor(frame); });
-    const double floor = percentile(times, 0.5);
-
+    const std::function<void()> layer = floorFrame();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        secondsFor(layer);
         secondsFor(drawFrame);
     }
-    times.clear();
+    // The floor is taken between the frames, so that the machine is as fast for both.
+    std::vector<double> floors;
+    std::vector<double> times;
     int mostTriangles = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
+        if (times.size() % kFramesAFloor == 0) {
+            // The first layer after a frame pays for what that frame left behind.
+            secondsFor(layer);
+            floors.push_back(secondsFor(layer));
+        }
         betweenFrames();
         state.ResumeTiming();
         times.push_back(secondsFor(drawFrame));
         mostTriangles = std::max(mostTriangles, stage().drawn.triangles);
     }
-    state.counters["floors"] = percentile(times, 0.5) / floor;
+    state.counters["floors"] = percentile(times, 0.5) / percentile(floors, 0.5);
     state.counters["p99/median"] = percentile(times, 0.99) / percentile(times, 0.5);
     state.counters["slowest/median"] = percentile(times, 1.0) / percentile(times, 0.5);
     state.counters["triangles"] = mostTriangles;
+    state.counters["floor ms"] = percentile(floors, 0.5) * 1000.;
 }
 
 benchmark::internal::Benchmark* addBenchmark(const std::string& name,
