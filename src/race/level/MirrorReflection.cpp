@@ -77,11 +77,11 @@ void MirrorReflection::reflect(Camera& drawing) {
     int& pixelLights = graphicsSettings().pixelLightCount;
     const int pixelLightsBefore = std::exchange(pixelLights, m_DisablePixelLights ? 0 : pixelLights);
     UpdateCameraModes(*cam, mirror);
-    // The first picture is shown at once, and each after it in the frame after it was drawn.
-    const bool first = !std::exchange(hasPicture_, true);
-    if (first) renderMirrored(*cam, mirror);
+    // Each picture is shown in the frame after the one that drew it, but one after a pause is shown at once.
+    const bool fresh = drawnIn_ && frameTime().frame <= *drawnIn_ + 1;
+    if (!fresh) renderMirrored(*cam, mirror);
     handOver(surface);
-    if (!first) renderMirrored(*cam, mirror);
+    if (fresh) renderMirrored(*cam, mirror);
     pixelLights = pixelLightsBefore;
     inside = false;
 }
@@ -89,7 +89,7 @@ void MirrorReflection::reflect(Camera& drawing) {
 Camera& MirrorReflection::CreateMirrorObjects(const Camera& viewer) {
     if (!pictures_ || pictures_->size().x != m_TextureSize) {
         pictures_.emplace(Size2(m_TextureSize));
-        hasPicture_ = false;
+        drawnIn_.reset();
     }
     Handle<Camera>& mirror = m_ReflectionCameras[&viewer];
     if (!mirror) {
@@ -134,6 +134,7 @@ void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror) {
     mirror.invertCulling = true;
     mirror.render();
     pictures_->turn();
+    drawnIn_ = frameTime().frame;
 }
 
 void MirrorReflection::handOver(const Renderer& surface) const {

@@ -1,6 +1,7 @@
 // A live reflection for a flat surface, such as the wet road. Its object's up axis is the plane's normal.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -49,7 +50,8 @@ private:
 
     std::map<const Camera*, Handle<Camera>> m_ReflectionCameras;
     std::optional<PicturePair> pictures_;
-    bool hasPicture_ = false;
+    /// The frame that drew the last picture.
+    std::optional<std::uint64_t> drawnIn_;
 };
 
 }  // namespace brakmoor

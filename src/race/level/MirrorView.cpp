@@ -1,7 +1,6 @@
 #include "race/level/MirrorView.h"
 
-#include <utility>
-
+#include "platform/Process.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Bindings.h"
@@ -19,7 +18,7 @@ void MirrorView::bind(Bindings& scene) {
 // The picture is made at every enabling, since a change of quality hides the mirrors and shows them again.
 void MirrorView::onEnable() {
     pictures_.emplace(Size2(m_TextureSize));
-    hasPicture_ = false;
+    drawnIn_.reset();
     cam->setEnabled(false);
     listen(object().getInParents<Renderer>()->willBeDrawn, &MirrorView::render);
 }
@@ -35,18 +34,19 @@ void MirrorView::render(Camera& viewer) {
     // Seen in another mirror, too, the last picture will do.
     const bool oldWillDo =
         viewer.target || glm::distance(viewer.object().position(), glass.bounds().center()) > liveWithin;
-    if (oldWillDo && hasPicture_) return;
-    // The first picture is shown at once, and each after it in the frame after it was drawn.
-    const bool first = !std::exchange(hasPicture_, true);
-    if (first) drawNext();
+    if (oldWillDo && drawnIn_) return;
+    // Each picture is shown in the frame after the one that drew it, but one after a pause is shown at once.
+    const bool fresh = drawnIn_ && frameTime().frame <= *drawnIn_ + 1;
+    if (!fresh) drawNext();
     glass.material().set("_MainTex", pictures_->shown()->texture());
-    if (!first) drawNext();
+    if (fresh) drawNext();
 }
 
 void MirrorView::drawNext() {
     cam->target = pictures_->next();
     cam->render();
     pictures_->turn();
+    drawnIn_ = frameTime().frame;
 }
 
 RenderTargetPtr MirrorView::picture() const {

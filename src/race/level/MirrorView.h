@@ -1,6 +1,7 @@
 // A surface that shows what a camera of its own sees, such as the glass of a rear-view mirror.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/graphics/RenderTarget.h"
@@ -31,7 +32,8 @@ private:
     void drawNext();
 
     std::optional<PicturePair> pictures_;
-    bool hasPicture_ = false;
+    /// The frame that drew the last picture.
+    std::optional<std::uint64_t> drawnIn_;
 };
 
 }  // namespace brakmoor

@@ -60,7 +60,7 @@ TEST_F(MirrorTest, AMirrorViewWorksAgainAfterItWasHidden) {
     EXPECT_EQ(captureScreen().at(32, 32), kRed);
 }
 
-TEST_F(MirrorTest, AMirrorShowsThePictureOfTheFrameBeforeWhileItDrawsTheNext) {
+TEST_F(MirrorTest, AMirrorShowsThePictureOfTheFrameBeforeWhileItDrawsTheNextUnlessItPaused) {
     show(R"(<Quad name="glass" with="MirrorView" material="unlit" position="0 1 2" textureSize="16">
               <Camera name="cam" rotation="0 180 0"/>
             </Quad>
@@ -71,6 +71,11 @@ TEST_F(MirrorTest, AMirrorShowsThePictureOfTheFrameBeforeWhileItDrawsTheNext) {
     EXPECT_EQ(captureScreen().at(32, 32), kRed);
     EXPECT_EQ(mirror.picture()->read().at(8, 8), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(captureScreen().at(32, 32), (Pixel{0, 255, 0, 255}));
+
+    // After frames that drew no picture, the old one is out of date and the new one shows at once.
+    runFrames(2);
+    findObject("behind")->get<Quad>()->material().set("_Color", Color(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(captureScreen().at(32, 32), kRed);
 }
 
 TEST_F(MirrorTest, FlaresStandBeforeTheirLampsOnlyWhileOn) {
