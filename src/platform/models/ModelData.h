@@ -36,8 +36,8 @@ struct ModelPart {
     Quat rotation = kNoRotation;
     Vec3 scale{1.f};
     std::vector<MeshData> meshes;
-    /// The same sections made at the recipe's plainer detail, for the lower qualities; a section left empty
-    /// draws nothing there. Empty when the recipe asks for no plainer model.
+    /// The same sections made at the recipe's plainer detail, for cameras that ask for plain models; a
+    /// section left empty draws nothing there. Empty when the recipe asks for no plainer model.
     std::vector<MeshData> plainMeshes;
     std::vector<ModelPart> children;
 };
