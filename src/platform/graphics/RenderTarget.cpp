@@ -1,5 +1,7 @@
 #include "platform/graphics/RenderTarget.h"
 
+#include <utility>
+
 #include "platform/Process.h"
 #include "platform/graphics/Gl.h"
 
@@ -139,6 +141,15 @@ Bitmap readWindow() {
         pixel.a = 255;
     }
     return bitmap;
+}
+
+const RenderTargetPtr& PicturePair::drawNext(const std::function<void(const RenderTargetPtr&)>& draw) {
+    const std::uint64_t frame = frameTime().frame;
+    const bool recent = drawnIn_ && frame <= *drawnIn_ + 1;
+    draw(other_);
+    std::swap(latest_, other_);
+    drawnIn_ = frame;
+    return recent ? other_ : latest_;
 }
 
 }  // namespace brakmoor

@@ -1,8 +1,10 @@
 // A picture with a depth buffer that cameras can draw into instead of the window.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
-#include <utility>
+#include <optional>
 
 #include "platform/graphics/Texture.h"
 
@@ -63,18 +65,21 @@ using RenderTargetPtr = std::shared_ptr<RenderTarget>;
 class PicturePair {
 public:
     explicit PicturePair(Size2 size)
-        : shown_(std::make_shared<RenderTarget>(size)), next_(std::make_shared<RenderTarget>(size)) {}
+        : latest_(std::make_shared<RenderTarget>(size)), other_(std::make_shared<RenderTarget>(size)) {}
 
-    Size2 size() const { return shown_->size(); }
-    /// The one drawn last.
-    const RenderTargetPtr& shown() const { return shown_; }
-    /// Where the next one is drawn; `turn` once it is.
-    const RenderTargetPtr& next() const { return next_; }
-    void turn() { std::swap(shown_, next_); }
+    Size2 size() const { return latest_->size(); }
+    /// The one drawn last; empty before the first.
+    RenderTargetPtr latest() const { return drawnIn_ ? latest_ : nullptr; }
+    /// Draws the next picture with `draw` and gives the one to show in this frame: the one drawn before it,
+    /// unless there is none or frames that drew none have left it out of date, when the new one shows at
+    /// once.
+    const RenderTargetPtr& drawNext(const std::function<void(const RenderTargetPtr&)>& draw);
 
 private:
-    RenderTargetPtr shown_;
-    RenderTargetPtr next_;
+    RenderTargetPtr latest_;
+    RenderTargetPtr other_;
+    /// The frame that drew `latest_`.
+    std::optional<std::uint64_t> drawnIn_;
 };
 
 /// Sends the draw calls that follow to the window.

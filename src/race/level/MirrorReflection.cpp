@@ -77,11 +77,8 @@ void MirrorReflection::reflect(Camera& drawing) {
     int& pixelLights = graphicsSettings().pixelLightCount;
     const int pixelLightsBefore = std::exchange(pixelLights, m_DisablePixelLights ? 0 : pixelLights);
     UpdateCameraModes(*cam, mirror);
-    // Each picture is shown in the frame after the one that drew it, but one after a pause is shown at once.
-    const bool fresh = drawnIn_ && frameTime().frame <= *drawnIn_ + 1;
-    if (!fresh) renderMirrored(*cam, mirror);
-    handOver(surface);
-    if (fresh) renderMirrored(*cam, mirror);
+    handOver(surface,
+             pictures_->drawNext([&](const RenderTargetPtr& into) { renderMirrored(*cam, mirror, into); }));
     pixelLights = pixelLightsBefore;
     inside = false;
 }
@@ -89,7 +86,6 @@ void MirrorReflection::reflect(Camera& drawing) {
 Camera& MirrorReflection::CreateMirrorObjects(const Camera& viewer) {
     if (!pictures_ || pictures_->size().x != m_TextureSize) {
         pictures_.emplace(Size2(m_TextureSize));
-        drawnIn_.reset();
     }
     Handle<Camera>& mirror = m_ReflectionCameras[&viewer];
     if (!mirror) {
@@ -120,7 +116,8 @@ Vec4 MirrorReflection::CameraSpacePlane(const Camera& camera, Vec3 position, Vec
     return {facing, -glm::dot(point, facing)};
 }
 
-void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror) {
+void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror,
+                                      const RenderTargetPtr& into) const {
     const Vec3 position = object().position();
     const Vec3 normal = object().up();
     const Vec4 plane(normal, -glm::dot(normal, position) - m_ClipPlaneOffset);
@@ -130,23 +127,20 @@ void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror) {
     mirror.layers = m_ReflectLayers.without(kUnreflectedLayer);
     mirror.detailBias = detailBias;
     mirror.farClip = std::min(mirror.farClip, sight);
-    mirror.target = pictures_->next();
+    mirror.target = into;
     mirror.invertCulling = true;
     mirror.render();
-    pictures_->turn();
-    drawnIn_ = frameTime().frame;
 }
 
-void MirrorReflection::handOver(const Renderer& surface) const {
+void MirrorReflection::handOver(const Renderer& surface, const RenderTargetPtr& picture) {
     for (int index = 0; index < surface.materialCount(); ++index) {
         Material& material = *surface.sharedMaterial(index);
-        if (material.hasProperty(kReflectionProperty))
-            material.set(kReflectionProperty, pictures_->shown()->texture());
+        if (material.hasProperty(kReflectionProperty)) material.set(kReflectionProperty, picture->texture());
     }
 }
 
 RenderTargetPtr MirrorReflection::picture() const {
-    return pictures_ ? pictures_->shown() : nullptr;
+    return pictures_ ? pictures_->latest() : nullptr;
 }
 
 }  // namespace brakmoor

@@ -1,7 +1,6 @@
 // A live reflection for a flat surface, such as the wet road. Its object's up axis is the plane's normal.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -45,13 +44,11 @@ private:
     Camera& CreateMirrorObjects(const Camera& viewer);
     static void UpdateCameraModes(const Camera& source, Camera& destination);
     Vec4 CameraSpacePlane(const Camera& camera, Vec3 position, Vec3 normal, float sideSign) const;
-    void renderMirrored(const Camera& viewer, Camera& mirror);
-    void handOver(const Renderer& surface) const;
+    void renderMirrored(const Camera& viewer, Camera& mirror, const RenderTargetPtr& into) const;
+    static void handOver(const Renderer& surface, const RenderTargetPtr& picture);
 
     std::map<const Camera*, Handle<Camera>> m_ReflectionCameras;
     std::optional<PicturePair> pictures_;
-    /// The frame that drew the last picture.
-    std::optional<std::uint64_t> drawnIn_;
 };
 
 }  // namespace brakmoor

@@ -1,6 +1,5 @@
 #include "race/level/MirrorView.h"
 
-#include "platform/Process.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Bindings.h"
@@ -18,7 +17,6 @@ void MirrorView::bind(Bindings& scene) {
 // The picture is made at every enabling, since a change of quality hides the mirrors and shows them again.
 void MirrorView::onEnable() {
     pictures_.emplace(Size2(m_TextureSize));
-    drawnIn_.reset();
     cam->setEnabled(false);
     listen(object().getInParents<Renderer>()->willBeDrawn, &MirrorView::render);
 }
@@ -34,23 +32,16 @@ void MirrorView::render(Camera& viewer) {
     // Seen in another mirror, too, the last picture will do.
     const bool oldWillDo =
         viewer.target || glm::distance(viewer.object().position(), glass.bounds().center()) > liveWithin;
-    if (oldWillDo && drawnIn_) return;
-    // Each picture is shown in the frame after the one that drew it, but one after a pause is shown at once.
-    const bool fresh = drawnIn_ && frameTime().frame <= *drawnIn_ + 1;
-    if (!fresh) drawNext();
-    glass.material().set("_MainTex", pictures_->shown()->texture());
-    if (fresh) drawNext();
-}
-
-void MirrorView::drawNext() {
-    cam->target = pictures_->next();
-    cam->render();
-    pictures_->turn();
-    drawnIn_ = frameTime().frame;
+    if (oldWillDo && pictures_->latest()) return;
+    const RenderTargetPtr& shown = pictures_->drawNext([&](const RenderTargetPtr& into) {
+        cam->target = into;
+        cam->render();
+    });
+    glass.material().set("_MainTex", shown->texture());
 }
 
 RenderTargetPtr MirrorView::picture() const {
-    return pictures_ ? pictures_->shown() : nullptr;
+    return pictures_ ? pictures_->latest() : nullptr;
 }
 
 }  // namespace brakmoor

@@ -1,7 +1,6 @@
 // A surface that shows what a camera of its own sees, such as the glass of a rear-view mirror.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "platform/graphics/RenderTarget.h"
@@ -29,11 +28,8 @@ protected:
 
 private:
     void render(Camera& viewer);
-    void drawNext();
 
     std::optional<PicturePair> pictures_;
-    /// The frame that drew the last picture.
-    std::optional<std::uint64_t> drawnIn_;
 };
 
 }  // namespace brakmoor
