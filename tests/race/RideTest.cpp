@@ -4,6 +4,7 @@
 #include "core/racing/RacingController.h"
 #include "counting/Allocations.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Frame.h"
 #include "platform/ui/drawing/Painter.h"
 #include "race/camera/CameraController.h"
@@ -128,6 +129,18 @@ TEST_F(RideTest, TheWrapKeepsDistanceTrafficAndCameraTogether) {
     GameController::instance()->playerMadeCrash();
     runFrames(2);
     EXPECT_NEAR(CameraController::instance()->object().position().z, bike().getPosition().z, 8.f);
+}
+
+TEST_F(RideTest, OnlyTheViewsFromOutsideAskForThePlainerBikeAndRider) {
+    startRun(GameType::FreeRide);
+    CameraController& camera = *CameraController::instance();
+    for (const auto& [mode, plain] :
+         {std::pair{CameraMode::TOP, true}, std::pair{CameraMode::BACK, true},
+          std::pair{CameraMode::FRONT, false}, std::pair{CameraMode::HOOD, false}}) {
+        DataController::cameraMode.set(mode);
+        camera.resetCamera();
+        EXPECT_EQ(camera.camera().plainModels, plain) << static_cast<int>(mode);
+    }
 }
 
 TEST_F(RideTest, DenseTrafficComingAndGoingAllocatesNothing) {
