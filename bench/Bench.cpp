@@ -102,7 +102,7 @@ void Bench::timeFrames(benchmark::State& state, const std::function<void()>& dra
     state.counters["p99/median"] = percentile(times, 0.99) / percentile(times, 0.5);
     state.counters["slowest/median"] = percentile(times, 1.0) / percentile(times, 0.5);
     state.counters["triangles"] = mostTriangles;
-    state.counters["floor ms"] = percentile(floors, 0.5) * 1000.;
+    state.counters["ms/floor"] = percentile(floors, 0.5) * 1000.;
 }
 
 benchmark::internal::Benchmark* addBenchmark(const std::string& name,
