@@ -1,6 +1,7 @@
 // What the benchmarks share: the window, a fresh game in it, and the timing of frames against the floor.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,24 @@ struct FreshGame {
 
     TemporaryFolder folder;
     Game game;
+};
+
+/// Reports the first iteration's seconds apart, as `first s`: with the driver's shader cache pointed at an
+/// empty folder, the only one that finds no shaders cached.
+class FirstTime {
+public:
+    explicit FirstTime(benchmark::State& state) : state_(state) {}
+
+    void begin() { start_ = std::chrono::steady_clock::now(); }
+    void end() {
+        if (state_.counters.contains("first s")) return;
+        state_.counters["first s"] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    benchmark::State& state_;
+    std::chrono::steady_clock::time_point start_;
 };
 
 class Bench {

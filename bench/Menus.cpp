@@ -20,9 +20,12 @@ constexpr int kOpeningFrames = 30;
 constexpr float kEveryMapsLevel = 30.f;
 
 void timeLaunch(benchmark::State& state) {
+    FirstTime first(state);
     for ([[maybe_unused]] const auto iteration : state) {
+        first.begin();
         FreshGame game(true);
         game.goHome();
+        first.end();
     }
 }
 

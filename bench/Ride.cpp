@@ -143,6 +143,7 @@ void timeLoading(benchmark::State& state) {
 /// The first race after a launch, through the loader and the home screen, up to its first drawn frame.
 void timeFirstRace(benchmark::State& state) {
     std::unique_ptr<FreshGame> game;
+    FirstTime first(state);
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
         game.reset();
@@ -150,10 +151,12 @@ void timeFirstRace(benchmark::State& state) {
         game->goHome();
         Ride::choose({});
         state.ResumeTiming();
+        first.begin();
         loadScene(appState().raceSceneName());
         game->step();
         game->step(true);
         glFinish();
+        first.end();
     }
 }
 

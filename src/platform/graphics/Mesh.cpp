@@ -24,6 +24,15 @@ constexpr Attribute kAttributes[] = {
 
 }  // namespace
 
+void layOutVertices() {
+    for (unsigned location = 0; location < std::size(kAttributes); ++location) {
+        const Attribute& attribute = kAttributes[location];
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
+                              sizeof(Vertex), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
 Mesh::Mesh(std::span<const MeshData> sections) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -69,12 +78,7 @@ void Mesh::createBuffers() {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    for (unsigned location = 0; location < std::size(kAttributes); ++location) {
-        const Attribute& attribute = kAttributes[location];
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
-                              sizeof(Vertex), reinterpret_cast<const void*>(attribute.offset));
-    }
+    layOutVertices();
 }
 
 void Mesh::drawRange(int firstIndex, int indexCount) const {

@@ -9,6 +9,9 @@
 
 namespace brakmoor {
 
+/// Points the bound vertex array's attributes at the Vertex fields of the bound array buffer.
+void layOutVertices();
+
 /// Shaders find a Vertex's fields at the attribute locations 0 to 4, in their order.
 class Mesh {
 public:

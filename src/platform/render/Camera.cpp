@@ -11,6 +11,7 @@
 #include "platform/render/Lighting.h"
 #include "platform/render/Stage.h"
 #include "platform/scene/Bindings.h"
+#include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
 namespace {
@@ -167,8 +168,15 @@ void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidde
     const LightingPass lit(lighting.get(), eye[3]);
 
     prepareSurface(surface, hidden);
+    const bool mirrored = upsideDown != invertCulling;
+    if (!compiledAhead_) {
+        // The shaders of a camera's first picture are compiled together.
+        compiledAhead_ = true;
+        drawList_.noteStates(mirrored);
+    }
     if (!target) stage().warmUp();
-    drawList_.draw(eye, upsideDown != invertCulling, plainModels && graphicsSettings().plainModels());
+    shaderWarmer().flush();
+    drawList_.draw(eye, mirrored, plainModels && graphicsSettings().plainModels());
     glDisable(GL_SCISSOR_TEST);
     rendering_ = false;
     rendered.raise();

@@ -102,6 +102,7 @@ private:
 
     DrawList drawList_;
     bool rendering_ = false;
+    bool compiledAhead_ = false;
 };
 
 }  // namespace brakmoor

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Stage.h"
+#include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
 namespace {
@@ -65,6 +66,11 @@ private:
     int pending_ = 0;
 };
 
+/// A picture that is turned over, or a model turned inside out, has its triangles wound the other way.
+GLenum frontFaceFor(const Mat4& placement, bool mirrored) {
+    return mirrored != (glm::determinant(glm::mat3(placement)) < 0.f) ? GL_CCW : GL_CW;
+}
+
 }  // namespace
 
 void DrawList::gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye, float qualityBias) {
@@ -100,6 +106,24 @@ void DrawList::sortCalls() {
                       [](const Call& call) { return std::tuple(call.queue, call.order, call.sequence); });
 }
 
+void DrawList::noteStates(bool mirrored) const {
+    ShaderWarmer& warmer = shaderWarmer();
+    std::vector<std::pair<const Material*, GLenum>> noted;
+    for (const Seen& seen : seen_) {
+        const GLenum frontFace = frontFaceFor(seen.renderer->placement(), mirrored);
+        for (int section = 0; section < seen.renderer->materialCount(); ++section) {
+            const Material* material = seen.renderer->sharedMaterial(section).get();
+            const std::pair call(material, frontFace);
+            if (material->renderQueue() < 0 || std::ranges::find(noted, call) != noted.end()) continue;
+            noted.push_back(call);
+            material->apply();
+            glFrontFace(frontFace);
+            warmer.note();
+        }
+    }
+    glFrontFace(GL_CW);
+}
+
 void DrawList::draw(const Mat4& eye, bool mirrored, bool plain) {
     sortCalls();
     Stage::Tally& drawn = stage().drawn;
@@ -114,7 +138,7 @@ void DrawList::draw(const Mat4& eye, bool mirrored, bool plain) {
         applied = material;
         const Mat4 placement = call.renderer->placement();
         material->place(placement);
-        glFrontFace(mirrored != (glm::determinant(glm::mat3(placement)) < 0.f) ? GL_CCW : GL_CW);
+        glFrontFace(frontFaceFor(placement, mirrored));
         mesh.draw(call.section);
         ++drawn.drawCalls;
         drawn.triangles += mesh.triangleCount(call.section);

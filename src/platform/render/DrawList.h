@@ -18,6 +18,8 @@ public:
     void announce(Camera& camera) const;
     /// `eye` is the camera's place in the world; `mirrored` says that the picture is turned over.
     void draw(const Mat4& eye, bool mirrored, bool plain);
+    /// Hands the shader warmer the state of each material's draw calls on the surface that is bound.
+    void noteStates(bool mirrored) const;
 
 private:
     struct Seen {

@@ -4,6 +4,7 @@
 
 #include "platform/Process.h"
 #include "platform/render/Camera.h"
+#include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
 
@@ -25,6 +26,12 @@ void Stage::warmUp() {
     const Vertex point[1];
     const std::uint32_t corners[3] = {};
     speck_.update(point, corners);
+    ShaderWarmer& warmer = shaderWarmer();
+    for (const Material& material : expected_) {
+        material.apply();
+        warmer.note();
+    }
+    warmer.flush();
     for (const Material& material : std::exchange(expected_, {})) {
         material.apply();
         speck_.draw();

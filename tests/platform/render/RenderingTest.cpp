@@ -1,4 +1,6 @@
 #include "platform/base/Log.h"
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/RenderTarget.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/TextureRecipe.h"
 #include "platform/markup/Markup.h"
@@ -12,6 +14,7 @@
 #include "platform/text/TextMesh.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Interface.h"
+#include "platform/window/ShaderWarmer.h"
 #include "support/EngineTest.h"
 
 namespace brakmoor {
@@ -284,6 +287,63 @@ TEST_F(RenderingTest, EveryShaderOfTheGameCompilesInEveryForm) {
     }
     writeAsset("shaders/Broken.glsl", "void main() { nonsense; }");
     EXPECT_THROW(Material("Broken").apply(), LoadError);
+}
+
+TEST_F(RenderingTest, ACamerasFirstPictureHasItsShadersCompiledAheadOnceForEachSurface) {
+    show(R"(<Quad material="unlit" color="#ff0000" position="0 0 2"/>
+            <Quad material="unlit" color="#ff0000" position="0.5 0 2"/>
+            <Quad material="transparent" color="#00ff0080" position="0 0 1"/>)");
+    ShaderWarmer& warmer = shaderWarmer();
+    const Pixel before = middle();
+    const int firstPicture = warmer.noted();
+    // Two materials that look alike are one state.
+    EXPECT_EQ(firstPicture, 2);
+    EXPECT_GT(warmer.workerCount(), 0);
+    EXPECT_EQ(middle(), before);
+    EXPECT_EQ(warmer.noted(), firstPicture);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    // A picture of its own is another surface, seen by the camera's first picture of it.
+    const auto pictureOf = [](const char* name) {
+        Camera& camera = *findObject(name)->get<Camera>();
+        camera.target = std::make_shared<RenderTarget>(Size2(16));
+        camera.render();
+    };
+    pictureOf("camera");
+    EXPECT_EQ(warmer.noted(), firstPicture);
+    show(R"(<Camera name="other" background="#000000"/><Quad material="unlit" position="0 0 2"/>)");
+    pictureOf("other");
+    EXPECT_EQ(warmer.noted(), firstPicture + 1);
+}
+
+TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
+    const RenderTarget picture(Size2(16));
+    CubeFaces faces;
+    faces.fill(Bitmap(Size2(4)));
+    const Texture cube(faces);
+    const Texture flat(Bitmap(Size2(2)));
+    const auto changed = [](const std::function<void()>& change) {
+        bindWindow();
+        glFrontFace(GL_CW);
+        Material("Unlit").apply();
+        change();
+        return DrawState::current();
+    };
+    const DrawState plain = changed([] {});
+    // A texture of another kind on a unit that the shader reads otherwise does not count.
+    EXPECT_EQ(changed([&] { cube.bind(0); }), plain);
+    const std::pair<const char*, DrawState> others[] = {
+        {"another program", changed([] { Material("Transparent").apply(); })},
+        {"blending", changed([] { glEnable(GL_BLEND); })},
+        {"depth writes", changed([] { glDepthMask(GL_FALSE); })},
+        {"winding", changed([] { glFrontFace(GL_CCW); })},
+        {"a picture", changed([&] { picture.bind(); })},
+        {"another picture", changed([&] { flat.bind(0); })},
+    };
+    for (const auto& [what, other] : others) {
+        EXPECT_NE(other, plain) << what;
+    }
+    bindWindow();
 }
 
 TEST_F(RenderingTest, NoiseLayersTile) {

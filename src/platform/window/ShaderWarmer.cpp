@@ -1,0 +1,365 @@
+#include "platform/window/ShaderWarmer.h"
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/Process.h"
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/Mesh.h"
+
+namespace brakmoor {
+namespace {
+
+/// Each has a context with its own rasteriser, and a driver compiles on one thread for each. Each context
+/// costs some 12 MB.
+constexpr unsigned kMostWorkers = 4;
+constexpr int kWorkerWindowSize = 16;
+
+int integer(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+DrawState::Attachment attachment(GLenum point) {
+    const auto read = [point](GLenum name) {
+        GLint value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, point, name, &value);
+        return value;
+    };
+    DrawState::Attachment found{.type = read(GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE)};
+    if (found.type != GL_RENDERBUFFER) return found;
+    const int bound = integer(GL_RENDERBUFFER_BINDING);
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(read(GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)));
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &found.format);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &found.samples);
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
+    return found;
+}
+
+/// The texture units that a program's samplers read, one bit each: of flat pictures, and of cubes.
+std::pair<unsigned, unsigned> sampledUnits(GLuint program) {
+    GLint uniforms = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
+    std::pair<unsigned, unsigned> units;
+    for (GLint index = 0; index < uniforms; ++index) {
+        char name[128];
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(index), sizeof name, nullptr, &size, &type, name);
+        if (type != GL_SAMPLER_2D && type != GL_SAMPLER_CUBE) continue;
+        GLint unit = 0;
+        glGetUniformiv(program, glGetUniformLocation(program, name), &unit);
+        if (unit < 0 || unit >= DrawState::kUnits) continue;
+        (type == GL_SAMPLER_2D ? units.first : units.second) |= 1u << unit;
+    }
+    return units;
+}
+
+void enable(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace
+
+DrawState DrawState::current() {
+    DrawState state;
+    state.program = static_cast<unsigned>(integer(GL_CURRENT_PROGRAM));
+    const auto [flat, cube] = state.program != 0 ? sampledUnits(state.program) : std::pair(0u, 0u);
+    const int activeUnit = integer(GL_ACTIVE_TEXTURE);
+    for (int unit = 0; unit < kUnits; ++unit) {
+        const unsigned bit = 1u << unit;
+        if (((flat | cube) & bit) == 0) continue;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        if (flat & bit) state.textures[unit].flat = static_cast<unsigned>(integer(GL_TEXTURE_BINDING_2D));
+        if (cube & bit)
+            state.textures[unit].cube = static_cast<unsigned>(integer(GL_TEXTURE_BINDING_CUBE_MAP));
+    }
+    glActiveTexture(static_cast<GLenum>(activeUnit));
+    // What is switched off does not count.
+    state.blend = glIsEnabled(GL_BLEND);
+    if (state.blend) {
+        const GLenum factors[] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA};
+        std::ranges::transform(factors, state.blendFactors, integer);
+        state.blendEquations[0] = integer(GL_BLEND_EQUATION_RGB);
+        state.blendEquations[1] = integer(GL_BLEND_EQUATION_ALPHA);
+    }
+    GLboolean writes[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, writes);
+    std::ranges::copy(writes, state.colorWrites);
+    state.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    if (state.depthTest) {
+        state.depthFunction = integer(GL_DEPTH_FUNC);
+        GLboolean depthWrites = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        state.depthWrites = depthWrites;
+    }
+    state.cull = glIsEnabled(GL_CULL_FACE);
+    if (state.cull) state.cullFace = integer(GL_CULL_FACE_MODE);
+    state.frontFace = integer(GL_FRONT_FACE);
+    state.intoWindow = integer(GL_DRAW_FRAMEBUFFER_BINDING) == 0;
+    if (!state.intoWindow) {
+        state.color = attachment(GL_COLOR_ATTACHMENT0);
+        state.depth = attachment(GL_DEPTH_ATTACHMENT);
+        state.stencil = attachment(GL_STENCIL_ATTACHMENT);
+    }
+    return state;
+}
+
+struct ShaderWarmer::Worker {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::vector<DrawState> jobs;
+    std::thread thread;
+};
+
+namespace {
+
+/// The worker's own framebuffers for one batch of draw calls, with attachments of their own in the formats
+/// of the drawing thread's: drawing into the same pictures as other contexts at once is not safe.
+class Framebuffers {
+public:
+    ~Framebuffers() {
+        for (const Made& made : made_) {
+            glDeleteFramebuffers(1, &made.framebuffer);
+            glDeleteTextures(static_cast<GLsizei>(made.textures.size()), made.textures.data());
+            glDeleteRenderbuffers(static_cast<GLsizei>(made.renderbuffers.size()), made.renderbuffers.data());
+        }
+    }
+
+    void bindFor(const DrawState& state) {
+        if (state.intoWindow) return glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const auto sameAttachments = [&](const Made& made) {
+            return made.state.color == state.color && made.state.depth == state.depth &&
+                   made.state.stencil == state.stencil;
+        };
+        if (const auto found = std::ranges::find_if(made_, sameAttachments); found != made_.end()) {
+            return glBindFramebuffer(GL_DRAW_FRAMEBUFFER, found->framebuffer);
+        }
+        Made& made = made_.emplace_back(Made{.state = state});
+        glGenFramebuffers(1, &made.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, made.framebuffer);
+        attach(made, GL_COLOR_ATTACHMENT0, state.color);
+        attach(made, GL_DEPTH_ATTACHMENT, state.depth);
+        attach(made, GL_STENCIL_ATTACHMENT, state.stencil);
+    }
+
+private:
+    struct Made {
+        DrawState state;
+        GLuint framebuffer = 0;
+        std::vector<GLuint> textures;
+        std::vector<GLuint> renderbuffers;
+    };
+
+    static void attach(Made& made, GLenum point, const DrawState::Attachment& attachment) {
+        if (attachment.type == GL_TEXTURE) {
+            GLuint texture = 0;
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, point, GL_TEXTURE_2D, texture, 0);
+            made.textures.push_back(texture);
+        } else if (attachment.type == GL_RENDERBUFFER) {
+            GLuint buffer = 0;
+            glGenRenderbuffers(1, &buffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, attachment.samples,
+                                             static_cast<GLenum>(attachment.format), 1, 1);
+            glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer);
+            made.renderbuffers.push_back(buffer);
+        }
+    }
+
+    std::vector<Made> made_;
+};
+
+/// One triangle with its three corners on one point.
+class Speck {
+public:
+    Speck() {
+        glGenVertexArrays(1, &layout_);
+        glGenBuffers(1, &vertices_);
+        glGenBuffers(1, &indices_);
+        glBindVertexArray(layout_);
+        const Vertex point[1];
+        const std::uint32_t corners[3] = {};
+        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof point, point, GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+        layOutVertices();
+    }
+    ~Speck() {
+        glDeleteVertexArrays(1, &layout_);
+        glDeleteBuffers(1, &vertices_);
+        glDeleteBuffers(1, &indices_);
+    }
+    Speck(const Speck&) = delete;
+    Speck& operator=(const Speck&) = delete;
+
+    void drawAs(const DrawState& state) const {
+        glUseProgram(state.program);
+        for (int unit = 0; unit < DrawState::kUnits; ++unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, state.textures[unit].flat);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, state.textures[unit].cube);
+        }
+        enable(GL_BLEND, state.blend);
+        if (state.blend) {
+            const auto blendFactor = [&](int index) {
+                return static_cast<GLenum>(state.blendFactors[index]);
+            };
+            glBlendFuncSeparate(blendFactor(0), blendFactor(1), blendFactor(2), blendFactor(3));
+            glBlendEquationSeparate(static_cast<GLenum>(state.blendEquations[0]),
+                                    static_cast<GLenum>(state.blendEquations[1]));
+        }
+        glColorMask(state.colorWrites[0], state.colorWrites[1], state.colorWrites[2], state.colorWrites[3]);
+        enable(GL_DEPTH_TEST, state.depthTest);
+        if (state.depthTest) {
+            glDepthFunc(static_cast<GLenum>(state.depthFunction));
+            glDepthMask(state.depthWrites);
+        }
+        enable(GL_CULL_FACE, state.cull);
+        if (state.cull) glCullFace(static_cast<GLenum>(state.cullFace));
+        glFrontFace(static_cast<GLenum>(state.frontFace));
+        glBindVertexArray(layout_);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+
+    /// Lets go of what the drawing thread owns, so that what it deletes goes.
+    static void unbind() {
+        glUseProgram(0);
+        for (int unit = 0; unit < DrawState::kUnits; ++unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+        }
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    }
+
+private:
+    GLuint layout_ = 0;
+    GLuint vertices_ = 0;
+    GLuint indices_ = 0;
+};
+
+}  // namespace
+
+ShaderWarmer::ShaderWarmer() = default;
+
+ShaderWarmer::~ShaderWarmer() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (const std::unique_ptr<Worker>& worker : workers_) {
+        worker->thread.join();
+        SDL_GL_DeleteContext(worker->context);
+        SDL_DestroyWindow(worker->window);
+    }
+}
+
+void ShaderWarmer::note() {
+    const DrawState state = DrawState::current();
+    if (state.program == 0 || std::ranges::find(seen_, state) != seen_.end()) return;
+    seen_.push_back(state);
+    pending_.push_back(state);
+}
+
+void ShaderWarmer::flush() {
+    if (pending_.empty()) return;
+    if (!started_) startWorkers();
+    if (workers_.empty()) return pending_.clear();
+    {
+        const std::scoped_lock lock(mutex_);
+        // A driver's code for one shader is not to be made by two contexts at once, so each program goes to
+        // one worker: the most wanted first, each to the worker with the least to do.
+        std::vector<std::vector<DrawState>> byProgram;
+        for (const DrawState& state : pending_) {
+            const auto same = [&](const auto& group) { return group.front().program == state.program; };
+            const auto found = std::ranges::find_if(byProgram, same);
+            found == byProgram.end() ? byProgram.push_back({state}) : found->push_back(state);
+        }
+        std::ranges::stable_sort(byProgram, std::greater{}, &std::vector<DrawState>::size);
+        for (const std::vector<DrawState>& group : byProgram) {
+            Worker& idlest = **std::ranges::min_element(
+                workers_, {}, [](const std::unique_ptr<Worker>& worker) { return worker->jobs.size(); });
+            idlest.jobs.insert(idlest.jobs.end(), group.begin(), group.end());
+        }
+        busy_ = static_cast<int>(
+            std::ranges::count_if(workers_, [](const auto& worker) { return !worker->jobs.empty(); }));
+    }
+    pending_.clear();
+    wake_.notify_all();
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return busy_ == 0; });
+}
+
+void ShaderWarmer::startWorkers() {
+    started_ = true;
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext const context = SDL_GL_GetCurrentContext();
+    if (!window || !context) return;
+    const unsigned count = std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostWorkers);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    for (unsigned made = 0; made < count; ++made) {
+        auto worker = std::make_unique<Worker>();
+        worker->window = SDL_CreateWindow("", 0, 0, kWorkerWindowSize, kWorkerWindowSize,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        // Making a context makes it current.
+        worker->context = worker->window ? SDL_GL_CreateContext(worker->window) : nullptr;
+        SDL_GL_MakeCurrent(window, context);
+        if (!worker->context) {
+            if (worker->window) SDL_DestroyWindow(worker->window);
+            break;
+        }
+        workers_.push_back(std::move(worker));
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    for (const std::unique_ptr<Worker>& worker : workers_) {
+        worker->thread = std::thread([this, &worker = *worker] { run(worker); });
+    }
+}
+
+void ShaderWarmer::run(Worker& worker) {
+    SDL_GL_MakeCurrent(worker.window, worker.context);
+    {
+        const Speck speck;
+        std::vector<DrawState> jobs;
+        while (true) {
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || !worker.jobs.empty(); });
+                if (stopping_) break;
+                jobs.swap(worker.jobs);
+            }
+            {
+                Framebuffers framebuffers;
+                for (const DrawState& state : jobs) {
+                    framebuffers.bindFor(state);
+                    speck.drawAs(state);
+                }
+                Speck::unbind();
+            }
+            jobs.clear();
+            glFinish();
+            {
+                const std::scoped_lock lock(mutex_);
+                --busy_;
+            }
+            finished_.notify_all();
+        }
+    }
+    SDL_GL_MakeCurrent(worker.window, nullptr);
+}
+
+ShaderWarmer& shaderWarmer() {
+    return state<ShaderWarmer>();
+}
+
+}  // namespace brakmoor

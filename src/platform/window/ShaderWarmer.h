@@ -1,0 +1,99 @@
+// Has the driver compile the code for draw calls before they are made, several shaders at once.
+//
+// A driver compiles a shader for the state of the draw call that first uses it: the formats of the
+// framebuffer, the kinds of texture bound, blending and depth. On the drawing thread alone, a scene's first
+// frame waits for each shader it shows in turn. The warmer's workers each have a context that shares the
+// window's objects and make the same calls with a speck that covers no pixel, one shader to a worker. What
+// they compile lands in the driver's cache, from which the drawing thread's own first draw then loads it.
+// With no cache, or no second context, the drawing thread compiles as it did before.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace brakmoor {
+
+/// What a driver may compile a draw call's code for, read back from the context.
+struct DrawState {
+    /// Of a framebuffer: its kind, and for a renderbuffer its format and samples. The game's textures are
+    /// all of one format.
+    struct Attachment {
+        int type = 0;
+        int format = 0;
+        int samples = 0;
+
+        bool operator==(const Attachment&) const = default;
+    };
+    struct Texture {
+        unsigned flat = 0;
+        unsigned cube = 0;
+
+        bool operator==(const Texture&) const = default;
+    };
+    static constexpr int kUnits = 8;
+
+    /// Of the context that is current, with only the texture units that its program samples.
+    static DrawState current();
+
+    unsigned program = 0;
+    Texture textures[kUnits];
+    bool blend = false;
+    int blendFactors[4] = {};
+    int blendEquations[2] = {};
+    bool colorWrites[4] = {};
+    bool depthTest = false;
+    int depthFunction = 0;
+    bool depthWrites = false;
+    bool cull = false;
+    int cullFace = 0;
+    int frontFace = 0;
+    /// Only whether it is the window, whose attachments the workers' own windows match.
+    bool intoWindow = true;
+    Attachment color;
+    Attachment depth;
+    Attachment stencil;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+class ShaderWarmer {
+public:
+    /// With no current context, or none that can share its objects, the warmer has no workers.
+    ShaderWarmer();
+    ~ShaderWarmer();
+    ShaderWarmer(const ShaderWarmer&) = delete;
+    ShaderWarmer& operator=(const ShaderWarmer&) = delete;
+
+    /// Notes the state of the current context, for a draw call of the shader it uses; what has been
+    /// noted before is skipped.
+    void note();
+    /// Has the workers make the draw calls noted since the last flush, and returns when they are done.
+    void flush();
+
+    int workerCount() const { return static_cast<int>(workers_.size()); }
+    /// How many different states have been noted in all.
+    int noted() const { return static_cast<int>(seen_.size()); }
+
+private:
+    struct Worker;
+
+    void startWorkers();
+    void run(Worker& worker);
+
+    bool started_ = false;
+    std::vector<DrawState> seen_;
+    std::vector<DrawState> pending_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    int busy_ = 0;
+    bool stopping_ = false;
+};
+
+/// The Runtime's warmer, which starts its workers when first flushed with something to do.
+ShaderWarmer& shaderWarmer();
+
+}  // namespace brakmoor
