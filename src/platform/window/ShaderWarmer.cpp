@@ -346,12 +346,13 @@ void ShaderWarmer::run(Worker& worker) {
                 }
                 Speck::unbind();
             }
-            jobs.clear();
             glFinish();
             {
                 const std::scoped_lock lock(mutex_);
+                drawn_ += static_cast<int>(jobs.size());
                 --busy_;
             }
+            jobs.clear();
             finished_.notify_all();
         }
     }

@@ -72,7 +72,8 @@ public:
     /// Has the workers make the draw calls noted since the last flush, and returns when they are done.
     void flush();
 
-    int workerCount() const { return static_cast<int>(workers_.size()); }
+    /// How many draw calls the workers have made in all.
+    int drawn() const { return drawn_; }
     /// How many different states have been noted in all.
     int noted() const { return static_cast<int>(seen_.size()); }
 
@@ -90,6 +91,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable finished_;
     int busy_ = 0;
+    int drawn_ = 0;
     bool stopping_ = false;
 };
 

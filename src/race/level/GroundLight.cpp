@@ -5,6 +5,7 @@
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Bindings.h"
+#include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
 namespace {
@@ -55,12 +56,33 @@ private:
     float length_;
 };
 
-TexturePtr softened(const RenderTarget& sharp) {
-    const RenderTarget soft(sharp.size(), Sampling{.repeat = true, .mipmaps = true});
+constexpr std::string_view kCover = "GroundCover";
+constexpr std::string_view kShadow = "GroundShadow";
+constexpr std::string_view kPool = "GroundPool";
+
+Material blurOf(const RenderTarget& sharp) {
     Material blur("GroundSoften");
     blur.set("_MainTex", sharp.texture());
+    return blur;
+}
+
+/// Has the driver compile the four shaders together, before the first is drawn.
+void compileAhead(const RenderTarget& sharp, const RenderTarget& soft) {
+    ShaderWarmer& warmer = shaderWarmer();
+    sharp.bind();
+    for (const std::string_view brush : {kCover, kShadow, kPool}) {
+        Material(brush).apply();
+        warmer.note();
+    }
     soft.bind();
-    blur.apply();
+    blurOf(sharp).apply();
+    warmer.note();
+    warmer.flush();
+}
+
+TexturePtr softened(const RenderTarget& sharp, const RenderTarget& soft) {
+    soft.bind();
+    blurOf(sharp).apply();
     Quad().mesh()->draw();
     bindWindow();
     soft.texture()->refreshMipmaps();
@@ -81,12 +103,14 @@ void GroundLight::start() {
 
     const Size2 size = glm::clamp(Size2(Vec2(kMapWidth, length) * kPixelsPerMetre), 1, kLargestPictureSide);
     const RenderTarget sharp(size, Sampling{.repeat = true});
+    const RenderTarget soft(size, Sampling{.repeat = true, .mipmaps = true});
+    compileAhead(sharp, soft);
     sharp.clear(kOpenGround);
     const MapPainter painter(object(), length);
-    painter.paint("GroundCover", {"scenery", "facade"});
-    painter.paint("GroundShadow", {"scenery", "facade", "trim"});
-    painter.paint("GroundPool", {"pool"});
-    globals.set("_GroundMap", softened(sharp));
+    painter.paint(kCover, {"scenery", "facade"});
+    painter.paint(kShadow, {"scenery", "facade", "trim"});
+    painter.paint(kPool, {"pool"});
+    globals.set("_GroundMap", softened(sharp, soft));
 }
 
 void GroundLight::onDestroy() {

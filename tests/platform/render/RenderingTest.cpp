@@ -298,7 +298,7 @@ TEST_F(RenderingTest, ACamerasFirstPictureHasItsShadersCompiledAheadOnceForEachS
     const int firstPicture = warmer.noted();
     // Two materials that look alike are one state.
     EXPECT_EQ(firstPicture, 2);
-    EXPECT_GT(warmer.workerCount(), 0);
+    EXPECT_EQ(warmer.drawn(), firstPicture);
     EXPECT_EQ(middle(), before);
     EXPECT_EQ(warmer.noted(), firstPicture);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -314,6 +314,7 @@ TEST_F(RenderingTest, ACamerasFirstPictureHasItsShadersCompiledAheadOnceForEachS
     show(R"(<Camera name="other" background="#000000"/><Quad material="unlit" position="0 0 2"/>)");
     pictureOf("other");
     EXPECT_EQ(warmer.noted(), firstPicture + 1);
+    EXPECT_EQ(warmer.drawn(), firstPicture + 1);
 }
 
 TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
