@@ -1,6 +1,8 @@
 #include "Bench.h"
 
 #include <chrono>
+#include <thread>
+#include <utility>
 
 #include "core/player/GameSnapshotData.h"
 #include "platform/graphics/Gl.h"
@@ -43,14 +45,25 @@ FreshGame::FreshGame(bool hasGraphics) : game({.dataFolder = folder.path()}, {.h
 }
 
 /// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at home.
-void FreshGame::goHome() {
+void FreshGame::goHome(bool inRealTime) {
     for (const SnapshotFlag& flag : kSnapshotFlags) {
         flag.stored.set(false);
     }
     DataController::playerName.set("Ann");
     DataController::lastSelectedCarModel.set("brawler_1000");
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
     while (sceneName() != "mainmenu") {
-        step();
+        if (!inRealTime) {
+            step();
+            continue;
+        }
+        // Paced as the window paces them, and finished as a window's frames are.
+        const auto now = Clock::now();
+        game.runtime().frame(std::chrono::duration<float>(now - std::exchange(last, now)).count(), true);
+        glFinish();
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<float>(1.f / screen().frameRateCap)));
     }
     step();
     captureScreen();

@@ -22,8 +22,8 @@ struct FreshGame {
 
     void step(bool draw = false) { game.runtime().frame(kStep, draw); }
     /// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at
-    /// home.
-    void goHome();
+    /// home. In real time, the loader's frames are drawn as a player sees them.
+    void goHome(bool inRealTime = false);
 
     TemporaryFolder folder;
     Game game;

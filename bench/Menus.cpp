@@ -1,7 +1,11 @@
 // What a frame of the menus costs, and how long the game works between its launch and the home screen.
+#include <numeric>
+
 #include "Bench.h"
 #include "core/player/GameSnapshotData.h"
+#include "menus/story/SceneFlow.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/Gl.h"
 #include "platform/render/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/widgets/Widget.h"
@@ -19,14 +23,23 @@ constexpr int kOpeningFrames = 30;
 /// A player level that opens every map.
 constexpr float kEveryMapsLevel = 30.f;
 
+/// From the launch to the first frame at home, with the loader's frames drawn, less the loader's wait: the
+/// mean over the launches, and the first, which is the only one before the driver has cached its shaders if
+/// its cache starts empty.
 void timeLaunch(benchmark::State& state) {
-    FirstTime first(state);
+    std::vector<double> beyondTheWait;
     for ([[maybe_unused]] const auto iteration : state) {
-        first.begin();
+        const auto start = std::chrono::steady_clock::now();
+
         FreshGame game(true);
-        game.goHome();
-        first.end();
+        game.goHome(true);
+        glFinish();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        beyondTheWait.push_back(took.count() - LoaderController::kWaitSeconds);
     }
+    state.counters["beyond wait s"] =
+        std::reduce(beyondTheWait.begin(), beyondTheWait.end()) / static_cast<double>(beyondTheWait.size());
+    state.counters["first s"] = beyondTheWait.front();
 }
 
 /// `arrive` leads from the home screen to where `open` is done.

@@ -8,7 +8,6 @@
 namespace brakmoor {
 namespace {
 
-constexpr float kLoaderSeconds = 1.f;
 constexpr float kIntroSeconds = 15.f;
 constexpr Stored<bool> kLoading{"Loading", false};
 
@@ -29,7 +28,7 @@ void reportMenuLoaded() {
 Routine LoaderController::load() {
     screen().keepScreenOn = true;
     applyQualityLevel(DataController::qualityLevel());
-    co_await seconds(kLoaderSeconds);
+    co_await realSeconds(kWaitSeconds);
     if (!DataController::shouldDisplayScenarioVideo()) co_return loadMenuAtStart();
     QXAnalytics::LogEvent("intro_loading");
     loadScene("scenario");
