@@ -47,8 +47,10 @@ void addScreen(
     Bench& bench, std::string_view name, const std::function<void()>& open,
     const std::function<void()>& arrive = [] {}) {
     addBenchmark("menu/" + lowerCase(name), [&bench, open, arrive](benchmark::State& state) {
+        // Through the loader's frames, drawn as a player sees them: the screens over the home screen cost
+        // more after them.
         FreshGame game(true);
-        game.goHome();
+        game.goHome(true);
         graphicsSettings().qualityLevel = 2;
         arrive();
         double opening = 0.;
