@@ -170,12 +170,13 @@ void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidde
     prepareSurface(surface, hidden);
     const bool mirrored = upsideDown != invertCulling;
     if (!compiledAhead_) {
-        // The shaders of a camera's first picture are compiled together.
+        // The shaders of a camera's first picture are compiled together, with those its scene expects.
         compiledAhead_ = true;
         drawList_.noteStates(mirrored);
+        if (!target) stage().noteExpected();
+        shaderWarmer().flush();
     }
     if (!target) stage().warmUp();
-    shaderWarmer().flush();
     drawList_.draw(eye, mirrored, plainModels && graphicsSettings().plainModels());
     glDisable(GL_SCISSOR_TEST);
     rendering_ = false;

@@ -21,17 +21,21 @@ void Stage::expect(const Material& material) {
     }
 }
 
-void Stage::warmUp() {
-    if (expected_.empty()) return;
-    const Vertex point[1];
-    const std::uint32_t corners[3] = {};
-    speck_.update(point, corners);
+void Stage::noteExpected() const {
     ShaderWarmer& warmer = shaderWarmer();
     for (const Material& material : expected_) {
         material.apply();
         warmer.note();
     }
-    warmer.flush();
+}
+
+void Stage::warmUp() {
+    if (expected_.empty()) return;
+    const Vertex point[1];
+    const std::uint32_t corners[3] = {};
+    speck_.update(point, corners);
+    noteExpected();
+    shaderWarmer().flush();
     for (const Material& material : std::exchange(expected_, {})) {
         material.apply();
         speck_.draw();

@@ -25,7 +25,10 @@ public:
 
     /// Notes a material that may be drawn later, so that its shader is compiled before it is first seen.
     void expect(const Material& material);
-    /// Draws nothing visible with each expected material; drivers compile only on the first real draw call.
+    /// Hands the shader warmer the state of each expected material on the surface that is bound.
+    void noteExpected() const;
+    /// Draws nothing visible with each expected material, once the shader warmer has drawn them; drivers
+    /// compile only on the first real draw call.
     void warmUp();
 
     std::vector<Camera*> cameras;

@@ -13,50 +13,9 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/graphics/DrawState.h"
+
 namespace brakmoor {
-
-/// What a driver may compile a draw call's code for, read back from the context.
-struct DrawState {
-    /// Of a framebuffer: its kind, and for a renderbuffer its format and samples. The game's textures are
-    /// all of one format.
-    struct Attachment {
-        int type = 0;
-        int format = 0;
-        int samples = 0;
-
-        bool operator==(const Attachment&) const = default;
-    };
-    struct Texture {
-        unsigned flat = 0;
-        unsigned cube = 0;
-
-        bool operator==(const Texture&) const = default;
-    };
-    static constexpr int kUnits = 8;
-
-    /// Of the context that is current, with only the texture units that its program samples.
-    static DrawState current();
-
-    unsigned program = 0;
-    Texture textures[kUnits];
-    bool blend = false;
-    int blendFactors[4] = {};
-    int blendEquations[2] = {};
-    bool colorWrites[4] = {};
-    bool depthTest = false;
-    int depthFunction = 0;
-    bool depthWrites = false;
-    bool cull = false;
-    int cullFace = 0;
-    int frontFace = 0;
-    /// Only whether it is the window, whose attachments the workers' own windows match.
-    bool intoWindow = true;
-    Attachment color;
-    Attachment depth;
-    Attachment stencil;
-
-    bool operator==(const DrawState&) const = default;
-};
 
 class ShaderWarmer {
 public:
