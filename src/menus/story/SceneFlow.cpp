@@ -28,7 +28,7 @@ void reportMenuLoaded() {
 Routine LoaderController::load() {
     screen().keepScreenOn = true;
     applyQualityLevel(DataController::qualityLevel());
-    co_await seconds(kWaitSeconds);
+    co_await realSeconds(kWaitSeconds);
     if (!DataController::shouldDisplayScenarioVideo()) co_return loadMenuAtStart();
     QXAnalytics::LogEvent("intro_loading");
     loadScene("scenario");

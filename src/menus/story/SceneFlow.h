@@ -13,7 +13,7 @@ void reportMenuLoaded();
 /// The first scene: leads to the story until that has been seen, and then straight to the menu.
 class LoaderController : public Component {
 public:
-    /// How long the first scene shows.
+    /// How long the first scene shows, in real time: the time to compile what the menu's scene will show.
     static constexpr float kWaitSeconds = 1.f;
 
 protected:

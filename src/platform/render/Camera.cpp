@@ -142,13 +142,36 @@ void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidde
     // A mirror that its own camera can see would otherwise never finish.
     if (!screen().hasGraphics || rendering_) return;
     rendering_ = true;
+    const Pass pass = beginPass(surface, true);
+    const LightingPass lit(lighting.get(), pass.eye[3]);
+    prepareSurface(surface, hidden);
+    noteFirstPicture(pass);
+    if (!target) stage().warmUp();
+    drawList_.draw(pass.eye, pass.mirrored, plainModels && graphicsSettings().plainModels());
+    glDisable(GL_SCISSOR_TEST);
+    rendering_ = false;
+    rendered.raise();
+}
+
+void Camera::compileAhead(const RenderTarget* surface) {
+    if (!screen().hasGraphics || rendering_ || compiledAhead_) return;
+    rendering_ = true;
+    const Pass pass = beginPass(surface, false);
+    const LightingPass lit(lighting.get(), pass.eye[3]);
+    surface ? surface->bind() : bindWindow();
+    noteFirstPicture(pass);
+    if (!target) stage().warmUp();
+    rendering_ = false;
+}
+
+Camera::Pass Camera::beginPass(const RenderTarget* surface, bool announce) {
     const Mat4 view = viewMatrix();
     const Mat4 projection = projectionMatrix();
     Mat4 viewProjection = projection * view;
     const Mat4 eye = glm::inverse(view);
     const float qualityBias = graphicsSettings().detailBias();
     drawList_.gather(*this, viewProjection, eye[3], qualityBias);
-    drawList_.announce(*this);
+    if (announce) drawList_.announce(*this);
 
     // Textures start at their top row, so they are drawn upside down.
     const bool upsideDown = surface && !surface->upright();
@@ -165,22 +188,16 @@ void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidde
     globals.set("_Mirrored", invertCulling ? 1.f : 0.f);
     globals.set("_UpsideDown", upsideDown ? 1.f : 0.f);
     globals.set("_Time", frameTime().sinceSceneLoad);
-    const LightingPass lit(lighting.get(), eye[3]);
+    return {eye, upsideDown != invertCulling};
+}
 
-    prepareSurface(surface, hidden);
-    const bool mirrored = upsideDown != invertCulling;
-    if (!compiledAhead_) {
-        // The shaders of a camera's first picture are compiled together, with those its scene expects.
-        compiledAhead_ = true;
-        drawList_.noteStates(mirrored);
-        if (!target) stage().noteExpected();
-        shaderWarmer().flush();
-    }
-    if (!target) stage().warmUp();
-    drawList_.draw(eye, mirrored, plainModels && graphicsSettings().plainModels());
-    glDisable(GL_SCISSOR_TEST);
-    rendering_ = false;
-    rendered.raise();
+void Camera::noteFirstPicture(const Pass& pass) {
+    if (compiledAhead_) return;
+    // The shaders of a camera's first picture are compiled together, with those its scene expects.
+    compiledAhead_ = true;
+    drawList_.noteStates(pass.mirrored);
+    if (!target) stage().noteExpected();
+    shaderWarmer().flush();
 }
 
 void Camera::prepareSurface(const RenderTarget* surface, std::span<const Rect> hidden) const {

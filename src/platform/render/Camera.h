@@ -44,6 +44,9 @@ public:
     /// Into `surface`, or the window when that is null, leaving smooth edges unresolved. Nothing is drawn in
     /// the `hidden` rectangles of pixels, which something opaque will cover.
     void renderInto(const RenderTarget* surface, std::span<const Rect> hidden = {});
+    /// Has the driver compile the shaders of what the camera sees, as its first picture does, but draws
+    /// nothing: for a scene that the interface hides for now.
+    void compileAhead(const RenderTarget* surface);
     /// Renders once into a picture of that size; with a clear background it is transparent where nothing is.
     Bitmap capture(Size2 size, bool smoothEdges = true);
 
@@ -98,6 +101,15 @@ protected:
     void onDisable() override;
 
 private:
+    struct Pass {
+        Mat4 eye;
+        /// The picture is turned over.
+        bool mirrored;
+    };
+
+    /// Finds what the camera sees and sets the shaders' globals for it; `announce` tells what is seen.
+    Pass beginPass(const RenderTarget* surface, bool announce);
+    void noteFirstPicture(const Pass& pass);
     void prepareSurface(const RenderTarget* surface, std::span<const Rect> hidden) const;
 
     DrawList drawList_;

@@ -1,5 +1,7 @@
 #include "platform/render/Frame.h"
 
+#include <utility>
+
 #include "platform/Process.h"
 #include "platform/graphics/RenderTarget.h"
 #include "platform/render/Camera.h"
@@ -36,7 +38,18 @@ void clearToBlack(const RenderTarget* target) {
 void drawSceneCameras(const std::vector<Camera*>& cameras, const InterfaceCover& cover) {
     const auto showsScene = [](const Camera* camera) { return !camera->target && !camera->overInterface; };
     const auto first = std::ranges::find_if(cameras, showsScene);
-    if (first == cameras.end() || cover.hidesTheScreen()) return clearToBlack(nullptr);
+    if (first == cameras.end()) return clearToBlack(nullptr);
+    const bool wasHidden = std::exchange(stage().sceneHidden, cover.hidesTheScreen());
+    if (stage().sceneHidden) {
+        // Once the cover has been shown, so that the scene opens without waiting when the cover goes.
+        if (wasHidden) {
+            const RenderTarget* smooth = smoothScreen();
+            for (Camera* camera : cameras) {
+                if (showsScene(camera)) camera->compileAhead(smooth);
+            }
+        }
+        return clearToBlack(nullptr);
+    }
 
     const RenderTarget* smooth = smoothScreen();
     if (!(*first)->paintsEveryPixel()) clearToBlack(smooth);

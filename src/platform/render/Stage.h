@@ -37,6 +37,8 @@ public:
     std::vector<SpotLight*> spotLights;
     /// What the cameras drew since the last frame began.
     Tally drawn;
+    /// The interface hid the whole scene in the last frame drawn.
+    bool sceneHidden = false;
 
 private:
     std::vector<Material> expected_;

@@ -317,6 +317,18 @@ TEST_F(RenderingTest, ACamerasFirstPictureHasItsShadersCompiledAheadOnceForEachS
     EXPECT_EQ(warmer.drawn(), firstPicture + 1);
 }
 
+TEST_F(RenderingTest, AHiddenSceneHasItsShadersCompiledOnceTheCoverHasShown) {
+    show(R"(<Quad material="unlit" color="#ff0000" position="0 0 1"/>
+            <Canvas><Panel color="#204060"/></Canvas>)");
+    const ShaderWarmer& warmer = shaderWarmer();
+    for (const int noted : {0, 1, 1}) {
+        EXPECT_THAT(middle(), Shows(0x20, 0x40, 0x60));
+        EXPECT_EQ(stage().drawn.drawCalls, 0);
+        EXPECT_EQ(warmer.noted(), noted);
+        EXPECT_EQ(warmer.drawn(), noted);
+    }
+}
+
 TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
     const RenderTarget picture(Size2(16));
     CubeFaces faces;
