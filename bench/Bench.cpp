@@ -51,22 +51,27 @@ void FreshGame::goHome(bool inRealTime) {
     }
     DataController::playerName.set("Ann");
     DataController::lastSelectedCarModel.set("brawler_1000");
+    if (inRealTime) {
+        runInRealTime([] { return sceneName() == "mainmenu"; });
+    } else {
+        while (sceneName() != "mainmenu") {
+            step();
+        }
+    }
+    step();
+    captureScreen();
+}
+
+void FreshGame::runInRealTime(const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (sceneName() != "mainmenu") {
-        if (!inRealTime) {
-            step();
-            continue;
-        }
-        // Paced as the window paces them, and finished as a window's frames are.
+    while (!done()) {
         const auto now = Clock::now();
         game.runtime().frame(std::chrono::duration<float>(now - std::exchange(last, now)).count(), true);
         glFinish();
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<float>(1.f / screen().frameRateCap)));
     }
-    step();
-    captureScreen();
 }
 
 Bench::Bench(bool offscreen) : window_({.title = kGameTitle, .offscreen = offscreen}) {}

@@ -24,6 +24,8 @@ struct FreshGame {
     /// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at
     /// home. In real time, the loader's frames are drawn as a player sees them.
     void goHome(bool inRealTime = false);
+    /// Draws frames at the window's pace, and finished as a window's frames are, until `done`.
+    void runInRealTime(const std::function<bool()>& done);
 
     TemporaryFolder folder;
     Game game;

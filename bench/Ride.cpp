@@ -1,4 +1,6 @@
 // The autopilot rides through dense traffic: what a frame costs, drawn or only simulated, and a scene's load.
+#include <chrono>
+
 #include <fmt/core.h>
 #include <sys/resource.h>
 
@@ -12,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "race/bike/CarController.h"
 #include "race/director/RunScore.h"
+#include "race/director/RunSetup.h"
 #include "race/director/RunState.h"
 #include "race/director/Stunts.h"
 
@@ -25,6 +28,7 @@ constexpr int kCountDownFrames = 300;
 constexpr int kSimulatedFrames = 20000;
 constexpr int kLoads = 100;
 constexpr int kFirstRaces = 3;
+constexpr std::chrono::seconds kHomeSeconds{2};
 /// Drawn frames of a ride in which the firsts are watched for, and those that each first may slow.
 constexpr int kWatchedFrames = 900;
 constexpr int kFramesAfterAFirst = 5;
@@ -70,11 +74,15 @@ public:
         finishStep(false);
     }
 
-    static void choose(const Conditions& conditions) {
+    static void learnLessons() {
         DataController::shouldDisplayTutorialForControls.set(false);
         DataController::shouldDisplayTutorialForHighSpeed.set(false);
         DataController::shouldDisplayTutorialForFrontLift.set(false);
         DataController::shouldDisplayTutorialForNitro.set(false);
+    }
+
+    static void choose(const Conditions& conditions) {
+        learnLessons();
         DataController::lastSelectedCarModel.set("kawasaki_ninja_zx10r");
         DataController::controlMode.set(ControlMode::JOYSTICK);
         DataController::cameraMode.set(conditions.view);
@@ -140,7 +148,8 @@ void timeLoading(benchmark::State& state) {
     state.counters["growth MB"] = peakMegabytes() - before;
 }
 
-/// The first race after a launch, through the loader and the home screen, up to its first drawn frame.
+/// The first race of the career after a launch, through the loader and the home screen, shown as long as a
+/// player looks at it before choosing the race, up to the race's first drawn frame.
 void timeFirstRace(benchmark::State& state) {
     std::unique_ptr<FreshGame> game;
     FirstTime first(state);
@@ -149,7 +158,10 @@ void timeFirstRace(benchmark::State& state) {
         game.reset();
         game = std::make_unique<FreshGame>(true);
         game->goHome();
-        Ride::choose({});
+        const auto leave = std::chrono::steady_clock::now() + kHomeSeconds;
+        game->runInRealTime([&] { return std::chrono::steady_clock::now() >= leave; });
+        Ride::learnLessons();
+        selectCurrentRace();
         state.ResumeTiming();
         first.begin();
         loadScene(appState().raceSceneName());
