@@ -64,9 +64,15 @@ DrawState DrawState::current() {
         const unsigned bit = 1u << unit;
         if (((flat | cube) & bit) == 0) continue;
         glActiveTexture(GL_TEXTURE0 + unit);
-        if (flat & bit) state.textures[unit].flat = static_cast<unsigned>(integer(GL_TEXTURE_BINDING_2D));
-        if (cube & bit)
-            state.textures[unit].cube = static_cast<unsigned>(integer(GL_TEXTURE_BINDING_CUBE_MAP));
+        Texture& texture = state.textures[unit];
+        if (flat & bit) {
+            texture.flat = static_cast<unsigned>(integer(GL_TEXTURE_BINDING_2D));
+            texture.flatKind = brakmoor::Texture::kindOf(texture.flat);
+        }
+        if (cube & bit) {
+            texture.cube = static_cast<unsigned>(integer(GL_TEXTURE_BINDING_CUBE_MAP));
+            texture.cubeKind = brakmoor::Texture::kindOf(texture.cube);
+        }
     }
     glActiveTexture(static_cast<GLenum>(activeUnit));
     // What is switched off does not count.

@@ -1,6 +1,10 @@
 // The state that a driver compiles a draw call's code for: read back from one context, set in another.
 #pragma once
 
+#include <optional>
+
+#include "platform/graphics/Texture.h"
+
 namespace brakmoor {
 
 /// What a driver may compile a draw call's code for, read back from the context.
@@ -17,6 +21,10 @@ struct DrawState {
     struct Texture {
         unsigned flat = 0;
         unsigned cube = 0;
+        /// Of the game's own textures, as they were when read: a texture may be gone by the time the
+        /// state is written down.
+        std::optional<TextureKind> flatKind;
+        std::optional<TextureKind> cubeKind;
 
         bool operator==(const Texture&) const = default;
     };

@@ -20,6 +20,7 @@ public:
     /// Each property comes from the first source that has it; else it is zero, or a white texture.
     void use(std::initializer_list<const Properties*> sources);
     void place(const Mat4& model) const;
+    unsigned id() const { return id_; }
 
 private:
     struct Uniform {

@@ -1,5 +1,7 @@
 #include "platform/graphics/Shader.h"
 
+#include <unordered_map>
+
 #include <fmt/core.h>
 
 #include "platform/Process.h"
@@ -13,6 +15,11 @@ namespace {
 
 struct ShaderCache {
     std::map<std::string, Shader, std::less<>> byName;
+};
+
+/// The card's programs by their names there.
+struct ProgramsById {
+    std::unordered_map<unsigned, Shader::Compiled> byId;
 };
 
 void applyBlend(Blend blend) {
@@ -31,7 +38,13 @@ Shader::Shader(std::string_view shaderName) : name_(shaderName) {
     append(name_, included);
 }
 
-Shader::~Shader() = default;
+Shader::~Shader() {
+    auto* const programs = findService<ProgramsById>();
+    if (!programs) return;
+    for (const auto& [switches, program] : programs_) {
+        programs->byId.erase(program->id());
+    }
+}
 
 void Shader::append(std::string_view fileName, std::vector<std::string>& included) {
     const std::string path = fmt::format("shaders/{}.glsl", fileName);
@@ -84,10 +97,18 @@ void Shader::use(const Properties& values) {
         const std::string defines =
             fmt::format("#define QUALITY {}\n{}", switches.quality, switches.lamps ? "#define LAMPS\n" : "");
         program = std::make_unique<Program>(name_, defines + source_);
+        state<ProgramsById>().byId[program->id()] = {name_, switches};
     }
     current_ = program.get();
     current_->use({&values, &shaderGlobals(), &defaults_});
     applyState();
+}
+
+std::optional<Shader::Compiled> Shader::compiledAs(unsigned program) {
+    const auto& byId = state<ProgramsById>().byId;
+    const auto found = byId.find(program);
+    if (found == byId.end()) return std::nullopt;
+    return found->second;
 }
 
 void Shader::place(const Mat4& model) const {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,13 @@ public:
     void use(const Properties& values);
     /// Sets "_Model" for the draw calls that follow `use`.
     void place(const Mat4& model) const;
+
+    struct Compiled {
+        std::string shader;
+        ShaderSwitches switches;
+    };
+    /// What the card's program of that name was compiled from, if a shader of the game's made it.
+    static std::optional<Compiled> compiledAs(unsigned program);
 
 private:
     void append(std::string_view fileName, std::vector<std::string>& included);

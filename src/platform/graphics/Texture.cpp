@@ -1,6 +1,7 @@
 #include "platform/graphics/Texture.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "platform/Process.h"
 #include "platform/base/Assets.h"
@@ -18,7 +19,17 @@ constexpr GLenum kMaxAnisotropy = 0x84FE;
 struct TextureCache {
     std::map<std::string, TexturePtr, std::less<>> byName;
     TexturePtr white = std::make_shared<Texture>(Bitmap(Size2(1), Pixel{255, 255, 255, 255}));
+    std::vector<std::pair<TextureKind, TexturePtr>> standIns;
 };
+
+/// Every texture that the card holds, by its name there. Apart from the cache, whose textures leave it.
+struct TexturesById {
+    std::unordered_map<unsigned, const Texture*> byId;
+};
+
+bool isPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
 
 GLenum targetOf(bool cube) {
     return cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
@@ -65,7 +76,9 @@ Texture::Texture(const CubeFaces& faces) : size_(faces[0].size), cube_(true) {
 }
 
 Texture::~Texture() {
-    if (id_) glDeleteTextures(1, &id_);
+    if (!id_) return;
+    if (auto* const textures = findService<TexturesById>()) textures->byId.erase(id_);
+    glDeleteTextures(1, &id_);
 }
 
 bool Texture::create() {
@@ -78,6 +91,7 @@ bool Texture::create() {
     glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapping);
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minifyingFilter(sampling_));
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    state<TexturesById>().byId[id_] = this;
     return true;
 }
 
@@ -100,6 +114,41 @@ void Texture::setAnisotropy(int level) {
     if (!contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic")) return;
     bind(0);
     glTexParameteri(targetOf(cube_), kMaxAnisotropy, level);
+    anisotropy_ = level;
+}
+
+TextureKind Texture::kind() const {
+    return {.cube = cube_,
+            .powerOfTwo = isPowerOfTwo(size_.x) && isPowerOfTwo(size_.y),
+            .sampling = sampling_,
+            .anisotropy = anisotropy_};
+}
+
+std::optional<TextureKind> Texture::kindOf(unsigned id) {
+    const auto& byId = state<TexturesById>().byId;
+    const auto found = byId.find(id);
+    if (found == byId.end()) return std::nullopt;
+    return found->second->kind();
+}
+
+const TexturePtr& Texture::standIn(const TextureKind& kind) {
+    auto& standIns = state<TextureCache>().standIns;
+    if (const auto found = std::ranges::find(standIns, kind, &std::pair<TextureKind, TexturePtr>::first);
+        found != standIns.end()) {
+        return found->second;
+    }
+    const Size2 size = kind.powerOfTwo ? Size2(4) : Size2(3, kind.cube ? 3 : 4);
+    const Bitmap grey(size, Pixel{128, 128, 128, 255});
+    TexturePtr made;
+    if (kind.cube) {
+        CubeFaces faces;
+        faces.fill(grey);
+        made = std::make_shared<Texture>(faces);
+    } else {
+        made = std::make_shared<Texture>(grey, kind.sampling);
+    }
+    if (kind.anisotropy != 1) made->setAnisotropy(kind.anisotropy);
+    return standIns.emplace_back(kind, std::move(made)).second;
 }
 
 void Texture::bind(int unit) const {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/graphics/Bitmap.h"
@@ -14,10 +15,26 @@ struct Sampling {
     bool mipmaps = false;
     /// Fades between the reduced copies instead of taking the nearest; twice the cost without a GPU.
     bool blendMipmaps = false;
+
+    bool operator==(const Sampling&) const = default;
+};
+
+/// What a driver tells one texture from another by, when it compiles the code of a shader that samples it.
+struct TextureKind {
+    bool cube = false;
+    /// Both sides are powers of two.
+    bool powerOfTwo = true;
+    Sampling sampling;
+    int anisotropy = 1;
+
+    bool operator==(const TextureKind&) const = default;
 };
 
 /// Square pictures in the order +x, -x, +y, -y, +z, -z.
 using CubeFaces = std::array<Bitmap, 6>;
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
 
 /// Texture coordinates start at the top left corner, also for what a camera has drawn into a texture.
 class Texture {
@@ -38,6 +55,13 @@ public:
     /// Sharpens it where it is seen at a flat angle; 1 is off. Does nothing where the driver cannot.
     void setAnisotropy(int level);
     void bind(int unit) const;
+    TextureKind kind() const;
+    unsigned id() const { return id_; }
+
+    /// Of a texture of this game's that the card knows by this name.
+    static std::optional<TextureKind> kindOf(unsigned id);
+    /// A small one of that kind, shared by all who ask for it.
+    static const TexturePtr& standIn(const TextureKind& kind);
 
 private:
     friend class RenderTarget;
@@ -47,10 +71,9 @@ private:
     Size2 size_{0};
     Sampling sampling_;
     bool cube_ = false;
+    int anisotropy_ = 1;
     unsigned id_ = 0;
 };
-
-using TexturePtr = std::shared_ptr<Texture>;
 
 /// The picture or recipe assets/textures/`name` (without its ending), shared by all who ask for it.
 /// Throws LoadError.

@@ -1,6 +1,7 @@
 #include "platform/render/Components.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
@@ -12,6 +13,7 @@ namespace brakmoor {
 
 void registerRenderComponents(ComponentRegistry& registry) {
     registry.add<Camera>("Camera");
+    registry.add<CompileAhead>("CompileAhead");
     registry.add<Lighting>("Lighting");
     registry.add<Model>("Model");
     registry.add<ParticleSystem>("ParticleSystem");

@@ -24,6 +24,7 @@ struct ShaderWarmer::Worker {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::vector<DrawState> jobs;
+    bool working = false;
     std::thread thread;
 };
 
@@ -153,20 +154,33 @@ ShaderWarmer::~ShaderWarmer() {
 }
 
 void ShaderWarmer::note() {
-    const DrawState state = DrawState::current();
+    note(DrawState::current());
+}
+
+void ShaderWarmer::note(const DrawState& state) {
     if (state.program == 0 || std::ranges::find(seen_, state) != seen_.end()) return;
     seen_.push_back(state);
     pending_.push_back(state);
 }
 
-void ShaderWarmer::flush() {
-    if (pending_.empty()) return;
+bool ShaderWarmer::allDone() const {
+    return std::ranges::none_of(workers_,
+                                [](const auto& worker) { return worker->working || !worker->jobs.empty(); });
+}
+
+void ShaderWarmer::flush(bool wait) {
+    const auto waitForAll = [&] {
+        if (!wait) return;
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return allDone(); });
+    };
+    if (pending_.empty()) return waitForAll();
     if (!started_) startWorkers();
     if (workers_.empty()) return pending_.clear();
     {
         const std::scoped_lock lock(mutex_);
         // A driver's code for one shader is not to be made by two contexts at once, so each program goes to
-        // one worker: the most wanted first, each to the worker with the least to do.
+        // one worker, and stays with it: the most wanted first, each to the worker with the least to do.
         std::vector<std::vector<DrawState>> byProgram;
         for (const DrawState& state : pending_) {
             const auto same = [&](const auto& group) { return group.front().program == state.program; };
@@ -175,17 +189,21 @@ void ShaderWarmer::flush() {
         }
         std::ranges::stable_sort(byProgram, std::greater{}, &std::vector<DrawState>::size);
         for (const std::vector<DrawState>& group : byProgram) {
-            Worker& idlest = **std::ranges::min_element(
-                workers_, {}, [](const std::unique_ptr<Worker>& worker) { return worker->jobs.size(); });
-            idlest.jobs.insert(idlest.jobs.end(), group.begin(), group.end());
+            const unsigned program = group.front().program;
+            auto owner = std::ranges::find(owners_, program, &std::pair<unsigned, Worker*>::first);
+            if (owner == owners_.end()) {
+                Worker* idlest =
+                    std::ranges::min_element(workers_, {}, [](const std::unique_ptr<Worker>& worker) {
+                        return worker->jobs.size() + (worker->working ? 1 : 0);
+                    })->get();
+                owner = owners_.insert(owners_.end(), {program, idlest});
+            }
+            owner->second->jobs.insert(owner->second->jobs.end(), group.begin(), group.end());
         }
-        busy_ = static_cast<int>(
-            std::ranges::count_if(workers_, [](const auto& worker) { return !worker->jobs.empty(); }));
     }
     pending_.clear();
     wake_.notify_all();
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return busy_ == 0; });
+    waitForAll();
 }
 
 void ShaderWarmer::startWorkers() {
@@ -225,6 +243,7 @@ void ShaderWarmer::run(Worker& worker) {
                 wake_.wait(lock, [&] { return stopping_ || !worker.jobs.empty(); });
                 if (stopping_) break;
                 jobs.swap(worker.jobs);
+                worker.working = true;
             }
             {
                 Framebuffers framebuffers;
@@ -238,7 +257,7 @@ void ShaderWarmer::run(Worker& worker) {
             {
                 const std::scoped_lock lock(mutex_);
                 drawn_ += static_cast<int>(jobs.size());
-                --busy_;
+                worker.working = false;
             }
             jobs.clear();
             finished_.notify_all();

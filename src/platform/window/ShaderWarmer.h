@@ -28,12 +28,16 @@ public:
     /// Notes the state of the current context, for a draw call of the shader it uses; what has been
     /// noted before is skipped.
     void note();
-    /// Has the workers make the draw calls noted since the last flush, and returns when they are done.
-    void flush();
+    /// Notes a state made up for a draw call that the game has yet to make.
+    void note(const DrawState& state);
+    /// Has the workers make the draw calls noted since the last flush, and returns when they are done, or
+    /// at once if `wait` is false. The objects that those draw calls use must live until then.
+    void flush(bool wait = true);
 
     /// How many draw calls the workers have made in all.
     int drawn() const { return drawn_; }
-    /// How many different states have been noted in all.
+    /// Every different state noted, in the order noted.
+    const std::vector<DrawState>& seen() const { return seen_; }
     int noted() const { return static_cast<int>(seen_.size()); }
 
 private:
@@ -41,15 +45,18 @@ private:
 
     void startWorkers();
     void run(Worker& worker);
+    /// Under the lock.
+    bool allDone() const;
 
     bool started_ = false;
     std::vector<DrawState> seen_;
     std::vector<DrawState> pending_;
     std::vector<std::unique_ptr<Worker>> workers_;
+    /// The worker that each program went to.
+    std::vector<std::pair<unsigned, Worker*>> owners_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable finished_;
-    int busy_ = 0;
     int drawn_ = 0;
     bool stopping_ = false;
 };

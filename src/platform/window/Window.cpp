@@ -9,6 +9,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Gl.h"
 #include "platform/input/Input.h"
 #include "platform/window/InputDevices.h"
 
@@ -57,6 +58,9 @@ Window::Window(const WindowOptions& options) {
                                options.size.x, options.size.y, flags);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) fail(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    // The game's faces are wound clockwise, and whatever draws otherwise sets it back, so that what draws
+    // before any model is drawn has the state that it will have later.
+    glFrontFace(GL_CW);
     if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
 }
 
