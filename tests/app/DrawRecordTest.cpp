@@ -16,31 +16,35 @@ namespace {
 
 constexpr std::string_view kRecord = "shaders/first_race.states";
 constexpr int kFramesToStart = 30;
+constexpr int kHighestQuality = 3;
 
 class DrawRecordTest : public MenuTest {};
 
-TEST_F(DrawRecordTest, TheRecordHoldsWhatTheFirstRaceDraws) {
-    // As the benchmark of the first race has it, and with the quality set as the loader sets it.
+TEST_F(DrawRecordTest, TheRecordHoldsWhatTheFirstRaceDrawsAtEachQuality) {
+    // As the benchmark of the first race has it.
     DataController::lastSelectedCarModel.set("brawler_1000");
     for (const auto& lesson :
          {DataController::shouldDisplayTutorialForControls, DataController::shouldDisplayTutorialForHighSpeed,
           DataController::shouldDisplayTutorialForFrontLift, DataController::shouldDisplayTutorialForNitro}) {
         lesson.set(false);
     }
-    useGraphics({1280, 720});
-    applyQualityLevel(DataController::qualityLevel());
-    selectCurrentRace();
-    loadScene(appState().raceSceneName());
-    // Until everything in it has started.
-    runFrames(kFramesToStart);
-    captureScreen();
-    captureScreen();
-
     std::string race;
-    for (const DrawState& state : shaderWarmer().seen()) {
-        if (const std::optional<std::string> line = describeDrawState(state);
-            line && !contains(race, *line + '\n')) {
-            race += *line + '\n';
+    for (int quality = 0; quality <= kHighestQuality; ++quality) {
+        // Set as the loader sets it.
+        DataController::qualityLevel.set(quality);
+        useGraphics({1280, 720});
+        applyQualityLevel(DataController::qualityLevel());
+        selectCurrentRace();
+        loadScene(appState().raceSceneName());
+        // Until everything in it has started.
+        runFrames(kFramesToStart);
+        captureScreen();
+        captureScreen();
+        for (const DrawState& state : shaderWarmer().seen()) {
+            if (const std::optional<std::string> line = describeDrawState(state);
+                line && !contains(race, *line + '\n')) {
+                race += *line + '\n';
+            }
         }
     }
     if (getenv("BRAKMOOR_RECORD")) {
