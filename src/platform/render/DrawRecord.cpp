@@ -174,11 +174,15 @@ Routine CompileAhead::noteAll() {
         co_await nextFrame();
     }
     const std::string text = assets().read(record_);
+    ShaderWarmer& warmer = shaderWarmer();
     for (const std::string_view line : split(text, '\n')) {
         if (trimmed(line).empty()) continue;
+        const int before = warmer.noted();
         if (!noteDescribedState(line)) logWarning("{}: cannot compile ahead \"{}\"", record_, line);
+        // Lines of other qualities, and states already noted, take no frame.
+        if (warmer.noted() == before) continue;
         // Not waited for: the workers compile while the scene runs.
-        shaderWarmer().flush(false);
+        warmer.flush(false);
         co_await nextFrame();
     }
 }
