@@ -8,7 +8,7 @@
 #include "platform/render/Frame.h"
 #include "platform/window/ShaderWarmer.h"
 #include "race/director/RunSetup.h"
-#include "support/MenuTest.h"
+#include "support/RaceFixture.h"
 #include "widgets/settings/Quality.h"
 
 namespace brakmoor {
@@ -18,16 +18,12 @@ constexpr std::string_view kRecord = "shaders/first_race.states";
 constexpr int kFramesToStart = 30;
 constexpr int kHighestQuality = 3;
 
-class DrawRecordTest : public MenuTest {};
+class DrawRecordTest : public RaceFixture {};
 
 TEST_F(DrawRecordTest, TheRecordHoldsWhatTheFirstRaceDrawsAtEachQuality) {
     // As the benchmark of the first race has it.
     DataController::lastSelectedCarModel.set("brawler_1000");
-    for (const auto& lesson :
-         {DataController::shouldDisplayTutorialForControls, DataController::shouldDisplayTutorialForHighSpeed,
-          DataController::shouldDisplayTutorialForFrontLift, DataController::shouldDisplayTutorialForNitro}) {
-        lesson.set(false);
-    }
+    learnLessons();
     std::string race;
     for (int quality = 0; quality <= kHighestQuality; ++quality) {
         // Set as the loader sets it.

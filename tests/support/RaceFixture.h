@@ -16,17 +16,22 @@ class RaceFixture : public GameTest {
 protected:
     /// Returns when the count-down has ended.
     void startRun(GameType type, const std::string& model = "bajaj_pulsar_ns200") {
+        learnLessons();
+        DataController::lastSelectedCarModel.set(model);
+        DataController::selectedGameType.set(type);
+        loadScene(appState().raceSceneName());
+        runFrames(2);
+        runUntil([] { return runState().isInGame(); });
+    }
+
+    /// As a rider who has had the race's lessons.
+    static void learnLessons() {
         for (const auto& lesson : {DataController::shouldDisplayTutorialForControls,
                                    DataController::shouldDisplayTutorialForHighSpeed,
                                    DataController::shouldDisplayTutorialForFrontLift,
                                    DataController::shouldDisplayTutorialForNitro}) {
             lesson.set(false);
         }
-        DataController::lastSelectedCarModel.set(model);
-        DataController::selectedGameType.set(type);
-        loadScene(appState().raceSceneName());
-        runFrames(2);
-        runUntil([] { return runState().isInGame(); });
     }
 
     /// With a pilot, it rides meanwhile.

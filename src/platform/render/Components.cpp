@@ -1,7 +1,7 @@
 #include "platform/render/Components.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/DrawRecord.h"
+#include "platform/render/CompileAhead.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"

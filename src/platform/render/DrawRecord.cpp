@@ -6,11 +6,9 @@
 
 #include "platform/Process.h"
 #include "platform/base/Assets.h"
-#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Texture.h"
-#include "platform/scene/Bindings.h"
 #include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
@@ -20,7 +18,6 @@ namespace {
 // then a word for each texture unit that the program samples: its unit, "flat" or "cube", and the kind.
 
 constexpr std::size_t kHeadWords = 3;
-constexpr int kFramesBefore = 3;
 
 /// The state's numbers, to be read or written in one order.
 std::vector<int*> numbersOf(DrawState& state) {
@@ -158,33 +155,6 @@ bool noteDescribedState(std::string_view line) {
     }
     shaderWarmer().note(made);
     return true;
-}
-
-void CompileAhead::bind(Bindings& scene) {
-    scene.value("record", record_);
-}
-
-void CompileAhead::start() {
-    if (screen().hasGraphics && assets().find(record_)) startRoutine(noteAll());
-}
-
-Routine CompileAhead::noteAll() {
-    // The scene's own first picture goes first.
-    for (int frame = 0; frame < kFramesBefore; ++frame) {
-        co_await nextFrame();
-    }
-    const std::string text = assets().read(record_);
-    ShaderWarmer& warmer = shaderWarmer();
-    for (const std::string_view line : split(text, '\n')) {
-        if (trimmed(line).empty()) continue;
-        const int before = warmer.noted();
-        if (!noteDescribedState(line)) logWarning("{}: cannot compile ahead \"{}\"", record_, line);
-        // Lines of other qualities, and states already noted, take no frame.
-        if (warmer.noted() == before) continue;
-        // Not waited for: the workers compile while the scene runs.
-        warmer.flush(false);
-        co_await nextFrame();
-    }
 }
 
 }  // namespace brakmoor

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "platform/graphics/DrawState.h"
-#include "platform/scene/Scene.h"
 
 namespace brakmoor {
 
@@ -21,19 +20,5 @@ std::optional<std::string> describeDrawState(const DrawState& state);
 /// notes the state with stand-ins for its textures, for the warmer's next flush. Other lines are skipped.
 /// False where the line is not one that `describeDrawState` writes, or names a shader that is not there.
 bool noteDescribedState(std::string_view line);
-
-/// After its scene's first frames, hands the warmer the states of a `record` in assets/ (one line each, as
-/// `describeDrawState` writes them), one a frame, and lets the workers compile them while the scene runs:
-/// <CompileAhead record="shaders/first_race.states"/>.
-class CompileAhead : public Component {
-protected:
-    void bind(Bindings& scene) override;
-    void start() override;
-
-private:
-    Routine noteAll();
-
-    std::string record_;
-};
 
 }  // namespace brakmoor

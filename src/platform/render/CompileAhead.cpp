@@ -1,0 +1,45 @@
+#include "platform/render/CompileAhead.h"
+
+#include "platform/Process.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/render/DrawRecord.h"
+#include "platform/scene/Bindings.h"
+#include "platform/window/ShaderWarmer.h"
+
+namespace brakmoor {
+namespace {
+
+/// The scene's own first pictures go first.
+constexpr int kFramesBefore = 3;
+
+}  // namespace
+
+void CompileAhead::bind(Bindings& scene) {
+    scene.value("record", record_);
+}
+
+void CompileAhead::start() {
+    if (screen().hasGraphics && assets().find(record_)) startRoutine(noteAll());
+}
+
+Routine CompileAhead::noteAll() {
+    for (int frame = 0; frame < kFramesBefore; ++frame) {
+        co_await nextFrame();
+    }
+    const std::string text = assets().read(record_);
+    ShaderWarmer& warmer = shaderWarmer();
+    for (const std::string_view line : split(text, '\n')) {
+        if (trimmed(line).empty()) continue;
+        const int before = warmer.noted();
+        if (!noteDescribedState(line)) logWarning("{}: cannot compile ahead \"{}\"", record_, line);
+        // Lines of other qualities, and states already noted, take no frame.
+        if (warmer.noted() == before) continue;
+        // Not waited for: the workers compile while the scene runs.
+        warmer.flush(false);
+        co_await nextFrame();
+    }
+}
+
+}  // namespace brakmoor

@@ -1,0 +1,24 @@
+// Has the driver compile, while a scene runs, what another scene will draw, from a record of its states.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Scene.h"
+
+namespace brakmoor {
+
+/// After its scene's first frames, hands the warmer the states of a `record` in assets/ (one line each, as
+/// `describeDrawState` writes them), one a frame, and lets the workers compile them while the scene runs:
+/// <CompileAhead record="shaders/first_race.states"/>.
+class CompileAhead : public Component {
+protected:
+    void bind(Bindings& scene) override;
+    void start() override;
+
+private:
+    Routine noteAll();
+
+    std::string record_;
+};
+
+}  // namespace brakmoor
