@@ -53,7 +53,7 @@ TEST_F(DrawRecordTest, TheRecordHoldsWhatTheFirstRaceDrawsAtEachQuality) {
 TEST_F(DrawRecordTest, ALineSetsTheStateThatItDescribes) {
     useGraphics({64, 64});
     const std::string line =
-        "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:-rm-1";
+        "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:w-rm-1";
     ASSERT_TRUE(noteDescribedState(line));
     ASSERT_EQ(shaderWarmer().noted(), 1);
     EXPECT_EQ(describeDrawState(shaderWarmer().seen().back()), line);
@@ -62,8 +62,8 @@ TEST_F(DrawRecordTest, ALineSetsTheStateThatItDescribes) {
     EXPECT_EQ(shaderWarmer().noted(), 1);
     for (const std::string_view wrong :
          {"Nowhere 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110", "Unlit 2 false 2305 515",
-          "Unlit two", "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 9flat:-rm-1",
-          "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:xrm-1"}) {
+          "Unlit two", "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 9flat:w-rm-1",
+          "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:xhrm-1"}) {
         EXPECT_FALSE(noteDescribedState(wrong)) << wrong;
     }
 }

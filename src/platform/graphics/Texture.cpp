@@ -119,7 +119,8 @@ void Texture::setAnisotropy(int level) {
 
 TextureKind Texture::kind() const {
     return {.cube = cube_,
-            .powerOfTwo = isPowerOfTwo(size_.x) && isPowerOfTwo(size_.y),
+            .widthPowerOfTwo = isPowerOfTwo(size_.x),
+            .heightPowerOfTwo = isPowerOfTwo(size_.y),
             .sampling = sampling_,
             .anisotropy = anisotropy_};
 }
@@ -137,7 +138,8 @@ const TexturePtr& Texture::standIn(const TextureKind& kind) {
         found != standIns.end()) {
         return found->second;
     }
-    const Size2 size = kind.powerOfTwo ? Size2(4) : Size2(3, kind.cube ? 3 : 4);
+    const auto side = [](bool powerOfTwo) { return powerOfTwo ? 4 : 3; };
+    const Size2 size(side(kind.widthPowerOfTwo), side(kind.heightPowerOfTwo));
     const Bitmap grey(size, Pixel{128, 128, 128, 255});
     TexturePtr made;
     if (kind.cube) {

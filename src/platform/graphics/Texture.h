@@ -22,8 +22,9 @@ struct Sampling {
 /// What a driver tells one texture from another by, when it compiles the code of a shader that samples it.
 struct TextureKind {
     bool cube = false;
-    /// Both sides are powers of two.
-    bool powerOfTwo = true;
+    /// Whether each side is a power of two: a driver tells the sides apart.
+    bool widthPowerOfTwo = true;
+    bool heightPowerOfTwo = true;
     Sampling sampling;
     int anisotropy = 1;
 

@@ -41,17 +41,17 @@ std::vector<bool*> switchesOf(DrawState& state) {
 }
 
 std::string kindWord(const TextureKind& kind) {
-    return fmt::format("{}{}{}{}{}", kind.powerOfTwo ? 'p' : '-', kind.sampling.repeat ? 'r' : '-',
-                       kind.sampling.mipmaps ? 'm' : '-', kind.sampling.blendMipmaps ? 'b' : '-',
-                       kind.anisotropy);
+    return fmt::format("{}{}{}{}{}{}", kind.widthPowerOfTwo ? 'w' : '-', kind.heightPowerOfTwo ? 'h' : '-',
+                       kind.sampling.repeat ? 'r' : '-', kind.sampling.mipmaps ? 'm' : '-',
+                       kind.sampling.blendMipmaps ? 'b' : '-', kind.anisotropy);
 }
 
 std::optional<TextureKind> parseKind(std::string_view word, bool cube) {
-    constexpr std::string_view kFlags = "prmb";
+    constexpr std::string_view kFlags = "whrmb";
     if (word.size() < kFlags.size() + 1) return std::nullopt;
     TextureKind kind{.cube = cube};
-    bool* const flags[] = {&kind.powerOfTwo, &kind.sampling.repeat, &kind.sampling.mipmaps,
-                           &kind.sampling.blendMipmaps};
+    bool* const flags[] = {&kind.widthPowerOfTwo, &kind.heightPowerOfTwo, &kind.sampling.repeat,
+                           &kind.sampling.mipmaps, &kind.sampling.blendMipmaps};
     for (std::size_t index = 0; index < kFlags.size(); ++index) {
         if (word[index] != kFlags[index] && word[index] != '-') return std::nullopt;
         *flags[index] = word[index] == kFlags[index];
