@@ -105,6 +105,12 @@ DrawState DrawState::current() {
     return state;
 }
 
+DrawTarget DrawState::target() const {
+    if (intoWindow) return DrawTarget::Window;
+    if (depth.type == GL_NONE) return DrawTarget::Flat;
+    return depth.samples > 0 ? DrawTarget::Smooth : DrawTarget::Depth;
+}
+
 void DrawState::apply() const {
     glUseProgram(program);
     for (int unit = 0; unit < DrawState::kUnits; ++unit) {

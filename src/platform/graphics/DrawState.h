@@ -7,6 +7,10 @@
 
 namespace brakmoor {
 
+/// What draw calls are drawn into: the window, or a picture without depth, with it, or with every pixel
+/// sampled four times.
+enum class DrawTarget { Window, Flat, Depth, Smooth };
+
 /// What a driver may compile a draw call's code for, read back from the context.
 struct DrawState {
     /// Of a framebuffer: its kind, and for a renderbuffer its format and samples. The game's textures are
@@ -34,6 +38,7 @@ struct DrawState {
     static DrawState current();
     /// Sets it in the context that is current, all but the framebuffer.
     void apply() const;
+    DrawTarget target() const;
 
     unsigned program = 0;
     Texture textures[kUnits];

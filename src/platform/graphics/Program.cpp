@@ -1,9 +1,12 @@
 #include "platform/graphics/Program.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/base/Assets.h"
 #include "platform/graphics/Gl.h"
+#include "platform/graphics/RenderTarget.h"
 
 namespace brakmoor {
 namespace {
@@ -32,69 +35,109 @@ bool isSampler(GLenum type) {
     return type == GL_SAMPLER_2D || type == GL_SAMPLER_CUBE;
 }
 
+/// What a sampler is given: the texture, or else a white one.
+const Texture& textureOf(const PropertyValue* value) {
+    const TexturePtr* texture = std::get_if<TexturePtr>(value);
+    return texture && *texture ? **texture : *whiteTexture();
+}
+
 }  // namespace
 
-Program::Program(const std::string& name, const std::string& source) : id_(glCreateProgram()) {
-    const std::string complaints = attachStage(id_, GL_VERTEX_SHADER, kVertexHead, source) +
-                                   attachStage(id_, GL_FRAGMENT_SHADER, kFragmentHead, source);
-    glLinkProgram(id_);
-    GLint linked = 0;
-    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char message[kLongestMessage] = "";
-        glGetProgramInfoLog(id_, kLongestMessage, nullptr, message);
-        glDeleteProgram(id_);
-        throw LoadError(fmt::format("shaders/{}.glsl does not compile:\n{}{}", name, complaints, message));
-    }
-    findUniforms();
+Program::Program(std::string name, std::string source) : name_(std::move(name)), source_(std::move(source)) {
+    linked_.push_back(link());
 }
 
 Program::~Program() {
-    glDeleteProgram(id_);
+    for (const Linked& linked : linked_) {
+        glDeleteProgram(linked.id);
+    }
 }
 
-void Program::findUniforms() {
-    glUseProgram(id_);
-    modelLocation_ = glGetUniformLocation(id_, "_Model");
+Program::Linked Program::link() const {
+    Linked linked{.id = glCreateProgram()};
+    const std::string complaints = attachStage(linked.id, GL_VERTEX_SHADER, kVertexHead, source_) +
+                                   attachStage(linked.id, GL_FRAGMENT_SHADER, kFragmentHead, source_);
+    glLinkProgram(linked.id);
+    GLint linkedWell = 0;
+    glGetProgramiv(linked.id, GL_LINK_STATUS, &linkedWell);
+    if (!linkedWell) {
+        char message[kLongestMessage] = "";
+        glGetProgramInfoLog(linked.id, kLongestMessage, nullptr, message);
+        glDeleteProgram(linked.id);
+        throw LoadError(fmt::format("shaders/{}.glsl does not compile:\n{}{}", name_, complaints, message));
+    }
+    glUseProgram(linked.id);
+    linked.modelLocation = glGetUniformLocation(linked.id, "_Model");
     GLint count = 0;
-    glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(linked.id, GL_ACTIVE_UNIFORMS, &count);
     int nextUnit = 0;
     for (int index = 0; index < count; ++index) {
         char name[128] = "";
         GLint elements = 0;
         Uniform uniform;
-        glGetActiveUniform(id_, index, sizeof name, nullptr, &elements, &uniform.type, name);
+        glGetActiveUniform(linked.id, index, sizeof name, nullptr, &elements, &uniform.type, name);
         uniform.id = propertyId(name);
-        uniform.location = glGetUniformLocation(id_, name);
+        uniform.location = glGetUniformLocation(linked.id, name);
         if (isSampler(uniform.type)) {
             uniform.textureUnit = nextUnit++;
             glUniform1i(uniform.location, uniform.textureUnit);
         }
-        if (uniform.location != modelLocation_) uniforms_.push_back(uniform);
+        if (uniform.location != linked.modelLocation) linked.uniforms.push_back(uniform);
     }
+    return linked;
 }
 
-void Program::use(std::initializer_list<const Properties*> sources) {
-    glUseProgram(id_);
+Program::Linked& Program::linkedFor(const ProgramUse& use) {
+    const auto found = std::ranges::find(linked_, use, &Linked::use);
+    if (found != linked_.end()) return *found;
+    if (!linked_.front().use) {
+        linked_.front().use = use;
+        return linked_.front();
+    }
+    Linked& made = linked_.emplace_back(link());
+    made.use = use;
+    return made;
+}
+
+unsigned Program::use(std::initializer_list<const Properties*> sources) {
     // Made now if need be, since making a texture disturbs what is bound.
     whiteTexture();
-    for (Uniform& uniform : uniforms_) {
+    wanted_.target = boundTarget();
+    wanted_.textures.clear();
+    values_.clear();
+    for (const Uniform& uniform : linked_.front().uniforms) {
         const PropertyValue* value = nullptr;
         for (const Properties* source : sources) {
             if (!value) value = source->find(uniform.id);
         }
-        send(uniform, value);
+        values_.push_back(value);
+        if (isSampler(uniform.type)) wanted_.textures.push_back(textureOf(value).kind());
     }
+    Linked& linked = makeCurrent(wanted_);
+    for (std::size_t index = 0; index < linked.uniforms.size(); ++index) {
+        send(linked.uniforms[index], values_[index]);
+    }
+    return linked.id;
+}
+
+unsigned Program::useAs(const ProgramUse& use) {
+    return makeCurrent(use).id;
+}
+
+Program::Linked& Program::makeCurrent(const ProgramUse& use) {
+    Linked& linked = linkedFor(use);
+    current_ = static_cast<std::size_t>(&linked - linked_.data());
+    glUseProgram(linked.id);
+    return linked;
 }
 
 void Program::place(const Mat4& model) const {
-    glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix4fv(linked_[current_].modelLocation, 1, GL_FALSE, &model[0][0]);
 }
 
 void Program::send(Uniform& uniform, const PropertyValue* value) {
     if (isSampler(uniform.type)) {
-        const TexturePtr* texture = std::get_if<TexturePtr>(value);
-        return (texture && *texture ? *texture : whiteTexture())->bind(uniform.textureUnit);
+        return textureOf(value).bind(uniform.textureUnit);
     }
     if (const Mat4* matrix = std::get_if<Mat4>(value)) {
         return glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &(*matrix)[0][0]);

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kSmoothSamples = 4;
 
+struct BoundTarget {
+    DrawTarget target = DrawTarget::Window;
+};
+
 GLuint newFramebuffer() {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
@@ -82,6 +86,8 @@ unsigned RenderTarget::attachBuffer(unsigned attachment, unsigned format, int sa
 void RenderTarget::bind() const {
     if (!framebuffer_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_ ? sampledFramebuffer_ : framebuffer_);
+    state<BoundTarget>().target =
+        !depth_ ? DrawTarget::Flat : (sampledFramebuffer_ ? DrawTarget::Smooth : DrawTarget::Depth);
     glViewport(0, 0, size().x, size().y);
 }
 
@@ -120,7 +126,12 @@ Bitmap RenderTarget::read() const {
 void bindWindow() {
     if (!screen().hasGraphics) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    state<BoundTarget>().target = DrawTarget::Window;
     glViewport(0, 0, screen().size.x, screen().size.y);
+}
+
+DrawTarget boundTarget() {
+    return state<BoundTarget>().target;
 }
 
 void clearBound(Color color) {

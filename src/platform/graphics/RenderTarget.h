@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/graphics/DrawState.h"
 #include "platform/graphics/Texture.h"
 
 namespace brakmoor {
@@ -84,6 +85,8 @@ private:
 
 /// Sends the draw calls that follow to the window.
 void bindWindow();
+/// Where the draw calls go now, as `RenderTarget::bind` and `bindWindow` sent them.
+DrawTarget boundTarget();
 /// Wipes the colour and depth of whichever is bound.
 void clearBound(Color color);
 /// What was drawn to the window and not yet presented; black without graphics.

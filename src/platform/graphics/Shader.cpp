@@ -40,10 +40,8 @@ Shader::Shader(std::string_view shaderName) : name_(shaderName) {
 
 Shader::~Shader() {
     auto* const programs = findService<ProgramsById>();
-    if (!programs) return;
-    for (const auto& [switches, program] : programs_) {
-        programs->byId.erase(program->id());
-    }
+    if (programs)
+        std::erase_if(programs->byId, [this](const auto& entry) { return entry.second.shader == name_; });
 }
 
 void Shader::append(std::string_view fileName, std::vector<std::string>& included) {
@@ -91,17 +89,30 @@ bool Shader::declares(std::string_view property) const {
 
 void Shader::use(const Properties& values) {
     if (!screen().hasGraphics) return;
-    const ShaderSwitches switches = state<ShaderSwitches>();
+    current_ = &programFor(state<ShaderSwitches>());
+    noteProgram(current_->use({&values, &shaderGlobals(), &defaults_}));
+    applyState();
+}
+
+void Shader::useAs(const ProgramUse& use) {
+    if (!screen().hasGraphics) return;
+    current_ = &programFor(state<ShaderSwitches>());
+    noteProgram(current_->useAs(use));
+    applyState();
+}
+
+Program& Shader::programFor(const ShaderSwitches& switches) {
     std::unique_ptr<Program>& program = programs_[switches];
     if (!program) {
         const std::string defines =
             fmt::format("#define QUALITY {}\n{}", switches.quality, switches.lamps ? "#define LAMPS\n" : "");
         program = std::make_unique<Program>(name_, defines + source_);
-        state<ProgramsById>().byId[program->id()] = {name_, switches};
     }
-    current_ = program.get();
-    current_->use({&values, &shaderGlobals(), &defaults_});
-    applyState();
+    return *program;
+}
+
+void Shader::noteProgram(unsigned id) const {
+    state<ProgramsById>().byId.try_emplace(id, name_, state<ShaderSwitches>());
 }
 
 std::optional<Shader::Compiled> Shader::compiledAs(unsigned program) {

@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/graphics/Program.h"
 #include "platform/graphics/Properties.h"
 
 namespace brakmoor {
-
-class Program;
 
 /// Lower queues are drawn first: up to the last opaque one near to far, after it far to near. Below 2000 is
 /// the ground, many pixels on few vertices: a software rasteriser shades them while the vertices of the rest
@@ -48,6 +47,9 @@ public:
 
     /// Makes it current with these values. Throws LoadError when it does not compile.
     void use(const Properties& values);
+    /// Makes current its program for that use, as the program stands. Throws LoadError when it does not
+    /// compile.
+    void useAs(const ProgramUse& use);
     /// Sets "_Model" for the draw calls that follow `use`.
     void place(const Mat4& model) const;
 
@@ -62,6 +64,9 @@ private:
     void append(std::string_view fileName, std::vector<std::string>& included);
     bool readPragma(std::string_view line);
     void applyState() const;
+    Program& programFor(const ShaderSwitches& switches);
+    /// So that `compiledAs` knows it.
+    void noteProgram(unsigned id) const;
 
     std::string name_;
     std::string source_;

@@ -134,9 +134,15 @@ bool noteDescribedState(std::string_view line) {
     if (!described || !assets().find(fmt::format("shaders/{}.glsl", described->shader))) return false;
     ShaderSwitches& switches = state<ShaderSwitches>();
     if (described->switches.quality != switches.quality) return true;
+    ProgramUse use{.target = described->state.target()};
+    for (const auto& unit : described->kinds) {
+        for (const std::optional<TextureKind>& kind : unit) {
+            if (kind) use.textures.push_back(*kind);
+        }
+    }
     const ShaderSwitches before = std::exchange(switches, described->switches);
     try {
-        loadShader(described->shader).use(Properties());
+        loadShader(described->shader).useAs(use);
     } catch (const LoadError&) {
         switches = before;
         return false;

@@ -359,6 +359,37 @@ TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
     bindWindow();
 }
 
+TEST_F(RenderingTest, EachTargetAndKindOfTextureHasAProgramOfItsOwnAndKeepsIt) {
+    const RenderTarget picture(Size2(16));
+    const auto programFor = [](const std::function<void()>& bind, const TexturePtr& texture) {
+        bind();
+        Material material("Unlit");
+        material.set("_MainTex", texture);
+        material.apply();
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        return program;
+    };
+    const auto window = [] { bindWindow(); };
+    const auto inPicture = [&] { picture.bind(); };
+    const TexturePtr square = std::make_shared<Texture>(Bitmap(Size2(4)));
+    const TexturePtr wide = std::make_shared<Texture>(Bitmap(Size2(6, 4)));
+    const GLint first = programFor(window, square);
+    const GLint others[] = {programFor(inPicture, square), programFor(window, wide),
+                            programFor(inPicture, wide)};
+    EXPECT_THAT(others, testing::Each(testing::Ne(first)));
+    EXPECT_NE(others[0], others[1]);
+    EXPECT_NE(others[0], others[2]);
+    EXPECT_EQ(programFor(window, std::make_shared<Texture>(Bitmap(Size2(8)))), first);
+    EXPECT_EQ(programFor(inPicture, wide), others[2]);
+    // Each is known for what it was compiled from.
+    for (const GLint program : others) {
+        ASSERT_TRUE(Shader::compiledAs(static_cast<unsigned>(program)));
+        EXPECT_EQ(Shader::compiledAs(static_cast<unsigned>(program))->shader, "Unlit");
+    }
+    bindWindow();
+}
+
 TEST_F(RenderingTest, NoiseLayersTile) {
     const Bitmap noise = paintRecipe(
         parseMarkup(assets(), R"(<Texture size="64 64"><Noise cells="4" octaves="2"/></Texture>)", "noise"));
