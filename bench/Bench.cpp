@@ -40,6 +40,11 @@ double percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+void FreshGame::step(bool draw) {
+    game.runtime().frame(kStep, draw);
+    if (draw) glFinish();
+}
+
 FreshGame::FreshGame(bool hasGraphics) : game({.dataFolder = folder.path()}, {.hasGraphics = hasGraphics}) {
     step();
 }

@@ -20,7 +20,11 @@ inline constexpr float kStep = 1.f / 60.f;
 struct FreshGame {
     explicit FreshGame(bool hasGraphics);
 
-    void step(bool draw = false) { game.runtime().frame(kStep, draw); }
+    /// A drawn frame is waited for, as presenting one in the window is. Frames drawn ahead without that pile
+    /// up the software rasteriser's work, and once it has had 64 batches of work under way at once, it
+    /// finishes each batch before it starts the next for as long as the process lives: every later frame
+    /// costs up to half again as much.
+    void step(bool draw = false);
     /// Steps through the loader's wait as a player who has seen every lesson, and draws the first frame at
     /// home. In real time, the loader's frames are drawn as a player sees them.
     void goHome(bool inRealTime = false);
