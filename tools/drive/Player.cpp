@@ -8,8 +8,9 @@
 namespace brakmoor {
 
 Player::Player(Options options, GameSetting setting, Window* presenting)
+    // Today at noon, so that a script that lets hours pass stays within the day whenever it runs.
     : clock_(std::make_shared<ManualClock>(
-          std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()))),
+          std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::hours(12))),
       options_(std::move(options)),
       setting_(std::move(setting)),
       presenting_(presenting) {
