@@ -40,6 +40,8 @@ public:
     void place(const Mat4& model) const;
     /// Of the program that was made current last, or else of the first.
     unsigned id() const { return linked_[current_].id; }
+    /// How many programs it has linked so far, one for each use it has been put to.
+    std::size_t linkedCount() const { return linked_.size(); }
 
 private:
     struct Uniform {

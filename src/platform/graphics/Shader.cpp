@@ -89,15 +89,21 @@ bool Shader::declares(std::string_view property) const {
 
 void Shader::use(const Properties& values) {
     if (!screen().hasGraphics) return;
-    current_ = &programFor(state<ShaderSwitches>());
-    noteProgram(current_->use({&values, &shaderGlobals(), &defaults_}));
+    const ShaderSwitches& switches = state<ShaderSwitches>();
+    current_ = &programFor(switches);
+    const std::size_t linked = current_->linkedCount();
+    const unsigned id = current_->use({&values, &shaderGlobals(), &defaults_});
+    if (current_->linkedCount() != linked) noteProgram(id, switches);
     applyState();
 }
 
 void Shader::useAs(const ProgramUse& use) {
     if (!screen().hasGraphics) return;
-    current_ = &programFor(state<ShaderSwitches>());
-    noteProgram(current_->useAs(use));
+    const ShaderSwitches& switches = state<ShaderSwitches>();
+    current_ = &programFor(switches);
+    const std::size_t linked = current_->linkedCount();
+    const unsigned id = current_->useAs(use);
+    if (current_->linkedCount() != linked) noteProgram(id, switches);
     applyState();
 }
 
@@ -107,12 +113,13 @@ Program& Shader::programFor(const ShaderSwitches& switches) {
         const std::string defines =
             fmt::format("#define QUALITY {}\n{}", switches.quality, switches.lamps ? "#define LAMPS\n" : "");
         program = std::make_unique<Program>(name_, defines + source_);
+        noteProgram(program->id(), switches);
     }
     return *program;
 }
 
-void Shader::noteProgram(unsigned id) const {
-    state<ProgramsById>().byId.try_emplace(id, name_, state<ShaderSwitches>());
+void Shader::noteProgram(unsigned id, const ShaderSwitches& switches) const {
+    state<ProgramsById>().byId.try_emplace(id, name_, switches);
 }
 
 std::optional<Shader::Compiled> Shader::compiledAs(unsigned program) {

@@ -65,8 +65,8 @@ private:
     bool readPragma(std::string_view line);
     void applyState() const;
     Program& programFor(const ShaderSwitches& switches);
-    /// So that `compiledAs` knows it.
-    void noteProgram(unsigned id) const;
+    /// So that `compiledAs` knows it: once, when it is linked.
+    void noteProgram(unsigned id, const ShaderSwitches& switches) const;
 
     std::string name_;
     std::string source_;
