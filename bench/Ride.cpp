@@ -22,7 +22,9 @@ namespace brakmoor {
 namespace {
 
 constexpr int kDrawnFrames = 300;
-/// Simulated between two drawn frames, so that a run sees every tile of the level.
+/// Between two timed frames, so that a run sees every tile of the level: all but the last are only simulated.
+/// The last is drawn untimed, since a player's window draws every frame, and the mirrors and the wet road
+/// show the picture that the frame before drew.
 constexpr int kSkippedFrames = 4;
 constexpr int kCountDownFrames = 300;
 constexpr int kSimulatedFrames = 20000;
@@ -106,9 +108,11 @@ private:
 void timeDrawnRide(benchmark::State& state, Bench& bench, const Conditions& conditions) {
     Ride ride(conditions, true);
     const auto rideOn = [&] {
-        for (int frame = 0; frame < kSkippedFrames; ++frame) {
+        for (int frame = 1; frame < kSkippedFrames; ++frame) {
             ride.step();
         }
+        ride.prepareStep();
+        ride.finishStep(true);
         ride.prepareStep();
     };
     bench.timeFrames(
