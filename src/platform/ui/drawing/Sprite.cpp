@@ -2,8 +2,11 @@
 
 #include <map>
 
+#include <pugixml.hpp>
+
 #include "platform/Process.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/markup/Markup.h"
 #include "platform/text/Font.h"
 
@@ -30,8 +33,28 @@ void appendXml(const Node& node, std::string& xml) {
     xml += "</" + node.tag + '>';
 }
 
-Node readDrawing(const std::string& file) {
-    return parseMarkup(assets(), assets().read(file), file);
+/// The drawing's markup expanded into plain SVG. It reads only files, so that it may run on another thread.
+std::string expandDrawing(const Assets& files, const std::string& file) {
+    std::string svg;
+    appendXml(parseMarkup(files, files.read(file), file), svg);
+    return svg;
+}
+
+/// The width and height of a drawing's root, read without expanding what lies below it, unless they are
+/// calculated.
+Vec2 drawingSize(const std::string& file) {
+    const std::string text = assets().read(file);
+    pugi::xml_document document;
+    const pugi::xml_node root =
+        document.load_string(text.c_str()) ? document.document_element() : pugi::xml_node();
+    Vec2 size;
+    const std::string_view width = root.attribute("width").as_string();
+    const std::string_view height = root.attribute("height").as_string();
+    if (!contains(width, "${") && !contains(height, "${") && parseValue(width, size.x) &&
+        parseValue(height, size.y))
+        return size;
+    const Node drawing = parseMarkup(assets(), text, file);
+    return {drawing.get<float>("width"), drawing.get<float>("height")};
 }
 
 Bitmap required(std::optional<Bitmap> bitmap, const std::string& file) {
@@ -89,8 +112,7 @@ Vec2 Sprite::size() const {
     if (kind_ == Kind::Photo) {
         size_ = required(decodePicture(assets().read(file_)), file_).size;
     } else {
-        const Node drawing = readDrawing(file_);
-        size_ = Vec2(drawing.get<float>("width"), drawing.get<float>("height"));
+        size_ = drawingSize(file_);
     }
     return *size_;
 }
@@ -107,9 +129,9 @@ std::function<Bitmap()> Sprite::painting(float scale) const {
             [square = drawIcon(iconCharacter(name_.substr(kIconPrefix.size())), pixels.x)] { return square; };
     }
     if (kind_ == Kind::Drawing) {
-        std::string svg;
-        appendXml(readDrawing(file_), svg);
-        return [svg = std::move(svg), pixels, file = file_] { return required(drawSvg(svg, pixels), file); };
+        return [files = assets(), pixels, file = file_] {
+            return required(drawSvg(expandDrawing(files, file), pixels), file);
+        };
     }
     return [bytes = assets().read(file_), pixels, file = file_] {
         Bitmap photo = required(decodePicture(bytes), file);

@@ -23,8 +23,8 @@ public:
     Vec2 size() const;
     /// At about `scale` pixels to the unit.
     Bitmap draw(float scale) const;
-    /// The same in two steps: this reads what it needs of the assets, and what it gives draws, touching
-    /// nothing else, so that it may run on another thread.
+    /// The same in two steps: what this gives reads the files it needs and draws, touching nothing else, so
+    /// that it may run on another thread.
     std::function<Bitmap()> painting(float scale) const;
 
 private:
