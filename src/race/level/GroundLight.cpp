@@ -16,6 +16,13 @@ constexpr float kPixelsPerMetre = 4.f;
 constexpr float kLongestShadow = 150.f;
 constexpr Color kOpenGround{0.25f, 0.25f, 0.25f, 1.f};
 
+/// The map of the last scene that had one, which the next paints anew when it is the same size: the driver
+/// keeps a texture until the batches of work that used it are recycled, so a new map would stand beside the
+/// old one while the next scene loads.
+struct KeptGroundMap {
+    std::shared_ptr<RenderTarget> map;
+};
+
 class MapPainter {
 public:
     MapPainter(Object& scenery, float length)
@@ -103,7 +110,11 @@ void GroundLight::start() {
 
     const Size2 size = glm::clamp(Size2(Vec2(kMapWidth, length) * kPixelsPerMetre), 1, kLargestPictureSide);
     const RenderTarget sharp(size, Sampling{.repeat = true});
-    const RenderTarget soft(size, Sampling{.repeat = true, .mipmaps = true});
+    std::shared_ptr<RenderTarget>& kept = state<KeptGroundMap>().map;
+    if (kept && kept->size() == size) map_ = std::move(kept);
+    kept.reset();
+    if (!map_) map_ = std::make_shared<RenderTarget>(size, Sampling{.repeat = true, .mipmaps = true});
+    const RenderTarget& soft = *map_;
     compileAhead(sharp, soft);
     sharp.clear(kOpenGround);
     const MapPainter painter(object(), length);
@@ -116,6 +127,7 @@ void GroundLight::start() {
 void GroundLight::onDestroy() {
     shaderGlobals().set("_GroundMapScale", 0.f);
     shaderGlobals().set("_GroundMap", TexturePtr());
+    if (map_) state<KeptGroundMap>().map = std::move(map_);
 }
 
 }  // namespace brakmoor

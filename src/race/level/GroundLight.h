@@ -1,9 +1,13 @@
 // Paints, once for a scene, the shadows and the pools of lamp light that the scenery throws on the ground.
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Component.h"
 
 namespace brakmoor {
+
+class RenderTarget;
 
 /// The result is the global "_GroundMap", a strip along the road that repeats; the ground is lit by it, and
 /// so is whatever drives over it. It covers the meshes at and below this object: those with the material
@@ -17,6 +21,9 @@ protected:
     void bind(Bindings& scene) override;
     void start() override;
     void onDestroy() override;
+
+private:
+    std::shared_ptr<RenderTarget> map_;
 };
 
 }  // namespace brakmoor

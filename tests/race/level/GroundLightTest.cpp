@@ -1,0 +1,45 @@
+#include <fmt/core.h>
+
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/Properties.h"
+#include "platform/graphics/Texture.h"
+#include "support/GameTest.h"
+
+namespace brakmoor {
+namespace {
+
+class GroundLightTest : public GameTest {
+protected:
+    void SetUp() override { useGraphics({64, 64}); }
+
+    /// The ground map of a scene with one flat thing at `z`, that covers the ground beneath it.
+    Bitmap mapWithCoverAt(float z) {
+        loadGameScene(fmt::format(R"(<Object with="GroundLight" length="50">
+            <Quad material="scenery" position="0 0 {}" rotation="90 0 0" scale="8 8 1"/></Object>)",
+                                  z));
+        runFrames();
+        return read(*shaderGlobals().texture("_GroundMap"));
+    }
+
+    static Bitmap read(const Texture& texture) {
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+        Bitmap bitmap(texture.size());
+        glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        return bitmap;
+    }
+};
+
+TEST_F(GroundLightTest, TheNextSceneOfTheSameLengthPaintsTheSameMapWhollyAnew) {
+    const Bitmap near = mapWithCoverAt(10.f);
+    const Bitmap far = mapWithCoverAt(30.f);
+    EXPECT_NE(far.pixels, near.pixels);
+    EXPECT_EQ(mapWithCoverAt(10.f).pixels, near.pixels);
+}
+
+}  // namespace
+}  // namespace brakmoor
