@@ -88,21 +88,19 @@ bool Shader::declares(std::string_view property) const {
 }
 
 void Shader::use(const Properties& values) {
-    if (!screen().hasGraphics) return;
-    const ShaderSwitches& switches = state<ShaderSwitches>();
-    current_ = &programFor(switches);
-    const std::size_t linked = current_->linkedCount();
-    const unsigned id = current_->use({&values, &shaderGlobals(), &defaults_});
-    if (current_->linkedCount() != linked) noteProgram(id, switches);
-    applyState();
+    makeCurrent([&](Program& program) { return program.use({&values, &shaderGlobals(), &defaults_}); });
 }
 
 void Shader::useAs(const ProgramUse& use) {
+    makeCurrent([&](Program& program) { return program.useAs(use); });
+}
+
+void Shader::makeCurrent(const std::function<unsigned(Program&)>& choose) {
     if (!screen().hasGraphics) return;
     const ShaderSwitches& switches = state<ShaderSwitches>();
     current_ = &programFor(switches);
     const std::size_t linked = current_->linkedCount();
-    const unsigned id = current_->useAs(use);
+    const unsigned id = choose(*current_);
     if (current_->linkedCount() != linked) noteProgram(id, switches);
     applyState();
 }

@@ -1,6 +1,7 @@
 // A file in assets/shaders/: both stages, and how what they draw is blended, depth-tested and ordered.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,9 @@ private:
     void append(std::string_view fileName, std::vector<std::string>& included);
     bool readPragma(std::string_view line);
     void applyState() const;
+    /// Makes current the program for the switches now, with the linked copy that `choose` picks and gives
+    /// the name of.
+    void makeCurrent(const std::function<unsigned(Program&)>& choose);
     Program& programFor(const ShaderSwitches& switches);
     /// So that `compiledAs` knows it: once, when it is linked.
     void noteProgram(unsigned id, const ShaderSwitches& switches) const;
