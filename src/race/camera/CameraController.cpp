@@ -94,9 +94,6 @@ void CameraController::changeCamera() {
     }
     object().setLocalScale(Vec3(1.f));
     bike.hideRider(currentCameraSettings.isOnBike());
-    // From the saddle the cockpit is the nearest model, and the most seen, so it keeps its full form; the
-    // views from outside show the plainer bike and rider, when the quality calls for them.
-    cam_->plainModels = !currentCameraSettings.isOnBike();
     cam_->background = LevelController::instance()->weatherData.fogColor;
     cam_->fieldOfView = currentCameraSettings.fov;
 }
