@@ -57,6 +57,10 @@ int Material::renderQueue() const {
     return queue_ != 0 ? queue_ : shader_->queue();
 }
 
+float Material::vanishes() const {
+    return shader_->vanishes();
+}
+
 void Material::apply() const {
     shader_->use(*this);
 }

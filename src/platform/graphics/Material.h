@@ -26,6 +26,8 @@ public:
     /// The shader's, unless one was set here.
     int renderQueue() const;
     void setRenderQueue(int queue) { queue_ = queue; }
+    /// The shader's.
+    float vanishes() const;
 
     /// Makes the shader, its state and the properties current for the draw calls that follow.
     void apply() const;

@@ -74,6 +74,7 @@ bool Shader::readPragma(std::string_view line) {
     if (parts[1] == "depth") return parseValue(parts[2], depth_);
     if (parts[1] == "cull") return parseValue(parts[2], cull_);
     if (parts[1] == "queue") return parseValue(parts[2], queue_);
+    if (parts[1] == "vanishes") return parseValue(parts[2], vanishes_);
     return parts[1] == "default" && parts.size() > 3 &&
            defaults_.parse(parts[2], line.substr(parts[3].data() - line.data()));
 }

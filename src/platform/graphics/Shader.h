@@ -44,6 +44,9 @@ public:
 
     const std::string& name() const { return name_; }
     int queue() const;
+    /// Beyond this share of the camera's far plane nothing of what it draws shows ("#pragma vanishes"); 0
+    /// when it shows to the far plane.
+    float vanishes() const { return vanishes_; }
     bool declares(std::string_view property) const;
 
     /// Makes it current with these values. Throws LoadError when it does not compile.
@@ -78,6 +81,7 @@ private:
     Depth depth_ = Depth::Write;
     Cull cull_ = Cull::Back;
     int queue_ = 0;
+    float vanishes_ = 0.f;
     Properties defaults_;
     std::map<ShaderSwitches, std::unique_ptr<Program>> programs_;
     Program* current_ = nullptr;

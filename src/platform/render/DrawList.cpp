@@ -81,6 +81,10 @@ void DrawList::gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye
         if (!renderer->detailRange.contains(eye, camera.detailBias, qualityBias)) continue;
         const Bounds box = renderer->bounds();
         if (box.empty() || !(renderer->neverCulled || frustum.touches(box))) continue;
+        const float vanishes = renderer->vanishes();
+        if (vanishes > 0.f &&
+            glm::distance(eye, glm::clamp(eye, box.min, box.max)) > vanishes * camera.farClip)
+            continue;
         seen_.push_back({renderer, glm::distance(eye, box.center())});
     }
 }

@@ -39,6 +39,15 @@ Bounds Renderer::bounds() const {
     return {center - half, center + half};
 }
 
+float Renderer::vanishes() const {
+    float farthest = 0.f;
+    for (const MaterialPtr& material : materials_) {
+        if (material->vanishes() <= 0.f) return 0.f;
+        farthest = std::max(farthest, material->vanishes());
+    }
+    return farthest;
+}
+
 bool Renderer::isVisible() const {
     return frameTime().frame < visibleUntil_;
 }

@@ -35,6 +35,9 @@ public:
 
     /// In the world; empty when there is nothing to draw.
     Bounds bounds() const;
+    /// The share of a camera's far plane beyond which nothing of it shows, whatever its materials; 0 when
+    /// something may show as far as the far plane.
+    float vanishes() const;
     /// A camera drew it in this frame or the last.
     bool isVisible() const;
 

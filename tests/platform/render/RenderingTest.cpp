@@ -67,6 +67,23 @@ TEST_F(RenderingTest, BackFacesOtherLayersAndThingsOutOfViewAreLeftOut) {
     EXPECT_FALSE(findObject("aside")->get<Quad>()->isVisible());
 }
 
+TEST_F(RenderingTest, WhatVanishesBeforeTheFarPlaneIsLeftOutBeyondThat) {
+    writeAsset("shaders/Vanishing.glsl", "#include \"Transparent\"\n#pragma vanishes 0.5\n");
+    loadSceneXml(R"(<Camera fieldOfView="90" farClip="10"/>
+        <Quad name="near" material="unlit" position="0 0 4.9" scale="2 2 1"/>
+        <Quad name="far" material="unlit" position="0 0 5.6" scale="2 2 1"/>
+        <Quad name="lasting" material="unlit" position="0 0 5.6"/>)");
+    const auto vanishing = std::make_shared<Material>("Vanishing");
+    for (const char* name : {"near", "far"}) {
+        findObject(name)->get<Quad>()->setMaterial(vanishing);
+    }
+    captureScreen();
+    // The nearest point of the nearer quad's bounds is within half the far plane, though its middle is not.
+    EXPECT_TRUE(findObject("near")->get<Quad>()->isVisible());
+    EXPECT_FALSE(findObject("far")->get<Quad>()->isVisible());
+    EXPECT_TRUE(findObject("lasting")->get<Quad>()->isVisible());
+}
+
 TEST_F(RenderingTest, FogFollowsItsMode) {
     show(R"(<Lighting sunColor="0 0 0" skyLight="0 0 0" groundLight="0 0 0" fogColor="#ffffff" fogStart="0"
                       fogEnd="400" fogDensity="0.005"/>
