@@ -131,15 +131,13 @@ TEST_F(RideTest, TheWrapKeepsDistanceTrafficAndCameraTogether) {
     EXPECT_NEAR(CameraController::instance()->object().position().z, bike().getPosition().z, 8.f);
 }
 
-TEST_F(RideTest, OnlyTheViewsFromOutsideAskForThePlainerBikeAndRider) {
+TEST_F(RideTest, EveryViewOfTheRideAsksForThePlainerBikeAndRider) {
     startRun(GameType::FreeRide);
     CameraController& camera = *CameraController::instance();
-    for (const auto& [mode, plain] :
-         {std::pair{CameraMode::TOP, true}, std::pair{CameraMode::BACK, true},
-          std::pair{CameraMode::FRONT, false}, std::pair{CameraMode::HOOD, false}}) {
+    for (const CameraMode mode : {CameraMode::TOP, CameraMode::BACK, CameraMode::FRONT, CameraMode::HOOD}) {
         DataController::cameraMode.set(mode);
         camera.resetCamera();
-        EXPECT_EQ(camera.camera().plainModels, plain) << static_cast<int>(mode);
+        EXPECT_TRUE(camera.camera().plainModels) << static_cast<int>(mode);
     }
 }
 
