@@ -203,6 +203,20 @@ void cutRegion(const Node& node, Surface& surface, float detail) {
 }
 
 void giveRegion(const Node& node, Surface& surface, float detail, int part) {
+    if (std::vector<Vec3> eyes; node.read("facingAwayFrom", eyes)) {
+        // Each of these points lies at least the margin behind the triangle's plane.
+        const float margin = node.get("margin", 0.f);
+        const auto unseen = [&](const Triangle& triangle) {
+            const Vec3 normal = glm::normalize(triangle.areaNormal());
+            return std::ranges::all_of(eyes, [&](Vec3 eye) {
+                return glm::dot(normal, eye - triangle.corners[0].position) < -margin;
+            });
+        };
+        for (Triangle& triangle : surface) {
+            if (triangle.part == Triangle::kNoPart && unseen(triangle)) triangle.part = part;
+        }
+        return;
+    }
     const Region region = readRegion(node, detail);
     const auto holds = [&](const Corner& corner) {
         return std::ranges::any_of(region.cells, [&](const Cell& cell) {

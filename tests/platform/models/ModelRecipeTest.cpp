@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -168,6 +169,27 @@ TEST_F(ModelRecipeTest, SimplifyingKeepsTheBulkAndGivingKeepsThePlace) {
     EXPECT_LT(model.meshes.at(0).indices.size() / 3, 500u);
     EXPECT_NEAR(areaOf(model.meshes[0]), 4.f * kPi, 0.6f);
     EXPECT_NEAR(model.children.at(0).meshes.at(0).vertices[0].position.y, -1.f, 0.51f);
+}
+
+TEST_F(ModelRecipeTest, GivingWhatFacesAwayHandsOverOnlyWhatEveryEyeSeesFromBehindItsPlane) {
+    // The faces of a unit box lie half a metre from its middle, so those to the sides are given only with a
+    // margin under that; from inside, every face is seen from behind.
+    const struct {
+        const char* eyes;
+        float margin;
+        std::size_t given;
+    } cases[] = {
+        {"0 0 -3", 0.45f, 10}, {"0 0 -3", 0.55f, 2}, {"0 0 -3, 0 0 3", 0.45f, 8}, {"0 0 0", 0.f, 12}};
+    for (const auto& [eyes, margin, given] : cases) {
+        const ModelPart model = make(fmt::format(R"(<Part name="hidden"/><Box size="1"/>
+            <give to="hidden" facingAwayFrom="{}" margin="{}"/>)",
+                                                 eyes, margin));
+        const std::size_t kept = model.meshes.empty() ? 0 : model.meshes[0].indices.size() / 3;
+        const ModelPart& hidden = model.children.at(0);
+        EXPECT_EQ(hidden.meshes.empty() ? 0 : hidden.meshes[0].indices.size() / 3, given)
+            << eyes << " " << margin;
+        EXPECT_EQ(kept + given, 12u) << eyes << " " << margin;
+    }
 }
 
 TEST_F(ModelRecipeTest, SimplifyingWithACreaseShadesWhatIsLeftSmoothly) {
