@@ -265,17 +265,17 @@ constexpr std::pair<std::string_view, void (*)(const Node&, Surface&, float)> kC
 
 }  // namespace
 
-void applyChange(const Node& node, Surface& surface, float detail) {
+void applyChange(const Node& node, Surface& surface, float detail, std::optional<int> within) {
     const auto* change = std::ranges::find(kChanges, node.tag, [](const auto& entry) { return entry.first; });
     if (change == std::end(kChanges)) node.fail("a model has no element <" + node.tag + ">");
 
     Surface others;
-    if (std::string only; node.read("only", only)) {
-        const auto rest = std::ranges::stable_partition(
-            surface, [&](const Triangle& triangle) { return triangle.material == only; });
-        others.assign(rest.begin(), rest.end());
-        surface.erase(rest.begin(), rest.end());
-    }
+    const std::string only = node.get("only", std::string());
+    const auto rest = std::ranges::stable_partition(surface, [&](const Triangle& triangle) {
+        return (only.empty() || triangle.material == only) && (!within || triangle.part == *within);
+    });
+    others.assign(rest.begin(), rest.end());
+    surface.erase(rest.begin(), rest.end());
     change->second(node, surface, detail);
     surface.insert(surface.end(), others.begin(), others.end());
 }

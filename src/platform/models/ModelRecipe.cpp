@@ -54,8 +54,8 @@ bool isChange(const Node& node) {
     return std::islower(static_cast<unsigned char>(node.tag.front())) && node.tag != "row";
 }
 
-int latestPartNamed(const Assembly& assembly, const Node& node) {
-    const std::string name = node.get("to");
+int latestPartNamed(const Assembly& assembly, const Node& node, std::string_view attribute) {
+    const std::string name = node.get(attribute);
     for (int index = static_cast<int>(assembly.parts.size()); index-- > 0;) {
         if (assembly.parts[index].name == name) return index;
     }
@@ -65,9 +65,11 @@ int latestPartNamed(const Assembly& assembly, const Node& node) {
 void addChild(Assembly& assembly, const Node& child, const Inherited& inherited) {
     if (child.tag == "row" || !isWanted(child, inherited.detail)) return;
     if (child.tag == "give") {
-        giveRegion(child, assembly.surface, inherited.detail, latestPartNamed(assembly, child));
+        giveRegion(child, assembly.surface, inherited.detail, latestPartNamed(assembly, child, "to"));
     } else if (isChange(child)) {
-        applyChange(child, assembly.surface, inherited.detail);
+        applyChange(
+            child, assembly.surface, inherited.detail,
+            child.has("within") ? std::optional(latestPartNamed(assembly, child, "within")) : std::nullopt);
     } else {
         assembly.add(build(child, inherited, assembly));
     }

@@ -192,6 +192,19 @@ TEST_F(ModelRecipeTest, GivingWhatFacesAwayHandsOverOnlyWhatEveryEyeSeesFromBehi
     }
 }
 
+TEST_F(ModelRecipeTest, AChangeWithinAPartChangesOnlyWhatWasGivenToIt) {
+    const auto trianglesOf = [](const ModelPart& part) {
+        return part.meshes.empty() ? std::size_t{0} : part.meshes[0].indices.size() / 3;
+    };
+    const ModelPart model = make(R"(<Part name="hidden"/><Ellipsoid size="1" segments="16"/>
+        <Ellipsoid size="1" segments="16" position="0 5 0"/><give to="hidden" along="y" range="4 9"/>
+        <simplify within="hidden" cell="0.4"/>)");
+    const ModelPart plain = make(R"(<Ellipsoid size="1" segments="16"/>)");
+    EXPECT_EQ(trianglesOf(model), trianglesOf(plain));
+    EXPECT_LT(trianglesOf(model.children.at(0)), trianglesOf(plain) / 4);
+    EXPECT_GT(trianglesOf(model.children.at(0)), 0u);
+}
+
 TEST_F(ModelRecipeTest, SimplifyingWithACreaseShadesWhatIsLeftSmoothly) {
     // Without one, the corners that meet in a cell keep the normals of where they came from.
     const auto shadingOf = [&](const std::string& crease) {
