@@ -11,11 +11,22 @@ const float kStrokePixels = 2.0;
 #ifdef VERTEX
 void main() {
     vec3 world = worldPosition();
+#ifdef CARD
+    // A card comes with each corner's offset from its axis, and turns about the axis to face the camera; its
+    // sides are lit as a cone's would be.
+    vec3 offset = mat3(_Model) * aNormal;
+    vec3 toEye = _CameraPosition - (world - offset);
+    vec3 across = normalize(vec3(toEye.z, 0.0, -toEye.x));
+    float side = dot(offset, across) >= 0.0 ? 1.0 : -1.0;
+    world += across * (side * length(offset)) - offset;
+    vec3 normal = normalize(across * (side * 0.8) + normalize(vec3(toEye.x, 0.0, toEye.z)) * 0.6 + vec3(0.0, 0.35, 0.0));
+#else
+    vec3 normal = worldNormal();
+#endif
 #ifdef TRIM
     // Small things are left out of far tiles, so they draw back into the ground before that.
     world.y -= 1.6 * saturate((distance(world.xz, _CameraPosition.xz) * _DetailBias - 60.0) / 32.0);
 #endif
-    vec3 normal = worldNormal();
     float stroke = aSurface.y;
     float drawn = stroke > 0.0 ? max(stroke, kStrokePixels * _PixelSpan * distance(world, _CameraPosition)) : 0.0;
     world += normal * (0.5 * (drawn - stroke));

@@ -46,7 +46,9 @@ std::vector<MeshData> weldMeshes(const Surface& surface) {
         }
         MeshData& mesh = meshes[index];
         for (const Corner& corner : triangle.corners) {
-            const Vertex vertex{corner.position, directionOf(corner.normal), corner.uv, toBytes(corner.color),
+            // A card's corners carry their offset from its axis where others carry their normal.
+            const Vec3 normal = corner.onCard ? corner.offset : directionOf(corner.normal);
+            const Vertex vertex{corner.position, normal, corner.uv, toBytes(corner.color),
                                 toBytes(corner.surface)};
             const auto [entry, isNew] = numbers[index].try_emplace(keyOf(vertex), mesh.vertices.size());
             if (isNew) mesh.vertices.push_back(vertex);

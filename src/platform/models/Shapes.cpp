@@ -198,6 +198,31 @@ Surface lathe(const Node& node, float detail) {
                             node.get("arc", Vec2(0.f, 360.f))));
 }
 
+/// A lathe's outline, flat, for something seen from afar that looks the same from every side: the shader
+/// turns it about its upright axis to face the camera.
+Surface card(const Node& node, float detail) {
+    std::vector<Vec2> profile;
+    for (const Knot& knot : shapeCurve(node, readKnots(node, "profile", 2), detail, {})) {
+        profile.emplace_back(std::abs(knot[0]), knot[1]);
+    }
+    const auto corner = [](Vec2 point, float side) {
+        const Vec3 offset(side * point.x, 0.f, 0.f);
+        return Corner{.position = Vec3(0.f, point.y, 0.f) + offset,
+                      .normal = kForward,
+                      .offset = offset,
+                      .onCard = true};
+    };
+    Surface surface;
+    for (std::size_t index = 1; index < profile.size(); ++index) {
+        const Vec2 from = profile[index - 1];
+        const Vec2 to = profile[index];
+        const Corner quad[] = {corner(from, -1.f), corner(from, 1.f), corner(to, 1.f), corner(to, -1.f)};
+        if (from.x > 0.f) surface.push_back({{quad[0], quad[1], quad[2]}});
+        if (to.x > 0.f) surface.push_back({{quad[0], quad[2], quad[3]}});
+    }
+    return surface;
+}
+
 Surface extrusion(const Node& node, float detail) {
     const Outline outline = requireOutline(node, detail);
     const Vec2 range = readRange(node);
@@ -385,9 +410,9 @@ Surface ground(const Node& node, float detail) {
 }
 
 constexpr std::pair<std::string_view, ShapeMaker> kShapes[] = {
-    {"Box", box},           {"Ellipsoid", ellipsoid}, {"Cylinder", cylinder}, {"Lathe", lathe},
-    {"Extrude", extrusion}, {"Panel", panel},         {"Tube", tube},         {"Loft", loft},
-    {"Skin", skin},         {"Ground", ground},
+    {"Box", box},   {"Ellipsoid", ellipsoid}, {"Cylinder", cylinder}, {"Lathe", lathe},
+    {"Card", card}, {"Extrude", extrusion},   {"Panel", panel},       {"Tube", tube},
+    {"Loft", loft}, {"Skin", skin},           {"Ground", ground},
 };
 
 }  // namespace

@@ -14,8 +14,13 @@ constexpr float kLeastArea = 1e-9f;
 
 Corner between(const Corner& from, const Corner& to, float share) {
     const auto blend = [share](auto first, auto second) { return first + (second - first) * share; };
-    return {blend(from.position, to.position), blend(from.normal, to.normal), blend(from.uv, to.uv),
-            blend(from.color, to.color), blend(from.surface, to.surface)};
+    return {blend(from.position, to.position),
+            blend(from.normal, to.normal),
+            blend(from.uv, to.uv),
+            blend(from.color, to.color),
+            blend(from.surface, to.surface),
+            blend(from.offset, to.offset),
+            from.onCard};
 }
 
 void Triangle::turnOver() {
@@ -138,6 +143,7 @@ void transform(Surface& surface, const Mat4& matrix) {
         for (Corner& corner : triangle.corners) {
             corner.position = transformPoint(matrix, corner.position);
             corner.normal = directionOf(forNormals * corner.normal);
+            corner.offset = glm::mat3(matrix) * corner.offset;
         }
         if (mirrors) std::swap(triangle.corners[1], triangle.corners[2]);
     }

@@ -20,6 +20,9 @@ struct Corner {
     Vec4 color{1.f};
     /// Openness to the sky, gloss, metalness, glow.
     Vec4 surface{1.f, 0.f, 0.f, 0.f};
+    /// On a card, the way from its upright axis to the corner, which the shader turns to face the camera.
+    Vec3 offset{0.f};
+    bool onCard = false;
 };
 
 Corner between(const Corner& from, const Corner& to, float share);

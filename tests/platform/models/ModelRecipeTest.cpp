@@ -267,6 +267,21 @@ TEST_F(ModelRecipeTest, ScatteredThingsStandOnTheGround) {
     }
 }
 
+TEST_F(ModelRecipeTest, ACardsCornersCarryTheirWayFromItsAxisAsTheyAreScaledAndTurned) {
+    // A cone's outline, grown twice and turned a quarter, then moved: the shader needs the axis and the
+    // offsets.
+    const MeshData mesh =
+        make(R"(<Card profile="1 0, 0.5 1, 0 2" scale="2" rotation="0 90 0" position="5 0 3"/>)")
+            .meshes.at(0);
+    EXPECT_EQ(mesh.indices.size(), 9u);
+    for (const Vertex& corner : mesh.vertices) {
+        const Vec3 axis = corner.position - corner.normal;
+        EXPECT_LT(glm::distance(Vec2(axis.x, axis.z), Vec2(5, 3)), 1e-4f);
+        EXPECT_NEAR(corner.normal.y, 0.f, 1e-5f);
+        EXPECT_NEAR(glm::length(corner.normal), 2.f - axis.y * 0.5f, 1e-4f) << "at the height " << axis.y;
+    }
+}
+
 TEST_F(ModelRecipeTest, OcclusionDarkensOnlyWhatIsCovered) {
     const ModelPart model = make(R"(<Ground size="20 20" cells="2 2" material="floor"/>
         <Box size="4 0.2 4" position="0 0.3 0"/><occlusion reach="2"/>)");
