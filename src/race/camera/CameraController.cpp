@@ -1,5 +1,7 @@
 #include "race/camera/CameraController.h"
 
+#include <algorithm>
+
 #include "core/player/DataController.h"
 #include "platform/animation/Stopwatch.h"
 #include "platform/render/Camera.h"
@@ -13,7 +15,9 @@
 namespace brakmoor {
 namespace {
 
-constexpr float kLowQualityFarClip = 201.f;
+/// Metres, by quality level. The lower levels see less far: the horizon's backdrop shows sooner through the
+/// fog.
+constexpr float kFarClipByQuality[] = {201.f, 300.f, CameraController::kFarClip, CameraController::kFarClip};
 constexpr float kNitroWidening = 5.f;
 constexpr float kSwayPeriod = 10.f;
 /// Metres per second squared.
@@ -72,7 +76,7 @@ void CameraController::start() {
 }
 
 void CameraController::qualityChanged(int newQuality) {
-    cam_->farClip = newQuality > 0 ? kFarClip : kLowQualityFarClip;
+    cam_->farClip = kFarClipByQuality[std::clamp(newQuality, 0, 3)];
 }
 
 void CameraController::changeCamera() {
