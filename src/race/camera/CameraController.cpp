@@ -15,8 +15,7 @@
 namespace brakmoor {
 namespace {
 
-/// Metres, by quality level. The lower levels see less far: the horizon's backdrop shows sooner through the
-/// fog.
+/// Metres, by quality level. The lower levels see less far, and their horizon shows sooner through the fog.
 constexpr float kFarClipByQuality[] = {201.f, 300.f, CameraController::kFarClip, CameraController::kFarClip};
 constexpr float kNitroWidening = 5.f;
 constexpr float kSwayPeriod = 10.f;
