@@ -14,9 +14,9 @@
 namespace brakmoor {
 
 /// Lower queues are drawn first: up to the last opaque one near to far, after it far to near. Below 2000 is
-/// the ground, many pixels on few vertices: a software rasteriser shades them while the vertices of the rest
-/// are still being transformed. The horizon and the sky come last of the opaque ones, so that what stands in
-/// front hides much of them before they are shaded. Cameras leave out a negative queue.
+/// the ground, many pixels on few vertices, the road first: a software rasteriser shades them while the
+/// vertices of the rest are still being transformed. The horizon and the sky come last of the opaque ones, so
+/// that what stands in front hides much of them before they are shaded. Cameras leave out a negative queue.
 inline constexpr int kOpaqueQueue = 2000;
 inline constexpr int kLastOpaqueQueue = 2500;
 inline constexpr int kTransparentQueue = 3000;

@@ -44,13 +44,15 @@ struct Rasteriser {
 };
 
 /// A software rasteriser transforms vertices on the calling thread and fills pixels on the others, but only
-/// those of what has been flushed. Flushing as the frame goes keeps both busy at once.
+/// those of what has been flushed. Flushing as the frame goes keeps both busy at once. The rasteriser waits
+/// for the first flush, so each part of the ground, whose few vertices cover many pixels, goes on its own.
 class Pacer {
 public:
     void before(int queue, int triangles) {
         const auto entered = [&](int first) { return lastQueue_ < first && queue >= first; };
+        const bool groundPartEnded = queue != lastQueue_ && lastQueue_ < kOpaqueQueue;
         if (wanted_ && pending_ > 0 &&
-            (pending_ > kBatchTriangles || entered(kOpaqueQueue) || entered(kLastOpaqueQueue + 1))) {
+            (pending_ > kBatchTriangles || groundPartEnded || entered(kLastOpaqueQueue + 1))) {
             glFlush();
             pending_ = 0;
         }
