@@ -17,6 +17,12 @@
 namespace brakmoor {
 namespace {
 
+/// What the eye looks over: small things right before it, such as the cockpit and the rider's arms. They
+/// hide much of the road within kNearGround.
+constexpr float kLookedOverReach = 1.5f;
+constexpr float kLookedOverSize = 3.f;
+constexpr float kNearGround = 12.f;
+
 class Frustum {
 public:
     Frustum(const Camera& camera, const Mat4& viewProjection) {
@@ -83,11 +89,11 @@ void DrawList::gather(const Camera& camera, const Mat4& viewProjection, Vec3 eye
         if (!renderer->detailRange.contains(eye, camera.detailBias, qualityBias)) continue;
         const Bounds box = renderer->bounds();
         if (box.empty() || !(renderer->neverCulled || frustum.touches(box))) continue;
+        const float nearest = glm::distance(eye, glm::clamp(eye, box.min, box.max));
         const float vanishes = renderer->vanishes();
-        if (vanishes > 0.f &&
-            glm::distance(eye, glm::clamp(eye, box.min, box.max)) > vanishes * camera.farClip)
-            continue;
-        seen_.push_back({renderer, glm::distance(eye, box.center())});
+        if (vanishes > 0.f && nearest > vanishes * camera.farClip) continue;
+        const bool underEye = nearest < kLookedOverReach && glm::length(box.size()) < kLookedOverSize;
+        seen_.push_back({renderer, glm::distance(eye, box.center()), nearest, underEye});
     }
 }
 
@@ -99,17 +105,32 @@ void DrawList::announce(Camera& camera) const {
 
 void DrawList::sortCalls() {
     calls_.clear();
-    for (const auto& [renderer, distance] : seen_) {
+    bool looksOver = false;
+    int firstGround = kOpaqueQueue;
+    for (const auto& [renderer, distance, nearest, underEye] : seen_) {
         for (int section = 0; section < renderer->materialCount(); ++section) {
             const int queue = renderer->sharedMaterial(section)->renderQueue();
             if (queue < 0) continue;
+            // Only the plain opaque queue: the horizon and the sky keep their place.
+            const bool lookedOver = queue == kOpaqueQueue && underEye;
+            looksOver |= lookedOver;
+            if (queue < kOpaqueQueue) firstGround = std::min(firstGround, queue);
+            const Step step = queue < kOpaqueQueue ? Step::Ground
+                              : lookedOver         ? Step::LookedOver
+                                                   : Step::Rest;
             const int sequence = static_cast<int>(calls_.size());
-            calls_.push_back(
-                {queue, queue > kLastOpaqueQueue ? -distance : distance, sequence, renderer, section});
+            calls_.push_back({step, queue, queue > kLastOpaqueQueue ? -distance : distance, sequence,
+                              renderer, section, nearest});
         }
     }
-    std::ranges::sort(calls_, {},
-                      [](const Call& call) { return std::tuple(call.queue, call.order, call.sequence); });
+    // Of the ground, only its first part waits, so that the parts meet one another as they always do.
+    for (Call& call : calls_) {
+        if (looksOver && call.queue == firstGround && call.nearest < kNearGround)
+            call.step = Step::NearGround;
+    }
+    std::ranges::sort(calls_, {}, [](const Call& call) {
+        return std::tuple(call.step, call.queue, call.order, call.sequence);
+    });
 }
 
 void DrawList::noteStates(bool mirrored) const {

@@ -24,14 +24,22 @@ public:
 private:
     struct Seen {
         Renderer* renderer;
+        /// From the eye to the middle of its bounds, and to their nearest point.
         float distance;
+        float nearest;
+        bool underEye;
     };
+    /// The ground is drawn first, but the road near the eye waits for what the eye looks over (the cockpit
+    /// and the rider's arms), which hides much of it.
+    enum class Step { Ground, LookedOver, NearGround, Rest };
     struct Call {
+        Step step;
         int queue;
         float order;
         int sequence;
         Renderer* renderer;
         int section;
+        float nearest;
     };
 
     void sortCalls();
