@@ -125,7 +125,7 @@ void DrawList::sortCalls() {
     }
     // Of the ground, only its first part waits, so that the parts meet one another as they always do.
     for (Call& call : calls_) {
-        if (looksOver && call.queue == firstGround && call.nearest < kNearGround)
+        if (looksOver && call.step == Step::Ground && call.queue == firstGround && call.nearest < kNearGround)
             call.step = Step::NearGround;
     }
     std::ranges::sort(calls_, {}, [](const Call& call) {
