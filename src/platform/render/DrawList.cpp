@@ -23,6 +23,10 @@ constexpr float kLookedOverReach = 1.5f;
 constexpr float kLookedOverSize = 3.f;
 constexpr float kNearGround = 12.f;
 
+bool isGround(int queue) {
+    return queue < kOpaqueQueue;
+}
+
 class Frustum {
 public:
     Frustum(const Camera& camera, const Mat4& viewProjection) {
@@ -56,7 +60,7 @@ class Pacer {
 public:
     void before(int queue, int triangles) {
         const auto entered = [&](int first) { return lastQueue_ < first && queue >= first; };
-        const bool groundPartEnded = queue != lastQueue_ && lastQueue_ < kOpaqueQueue;
+        const bool groundPartEnded = queue != lastQueue_ && isGround(lastQueue_);
         if (wanted_ && pending_ > 0 &&
             (pending_ > kBatchTriangles || groundPartEnded || entered(kLastOpaqueQueue + 1))) {
             glFlush();
@@ -114,10 +118,8 @@ void DrawList::sortCalls() {
             // Only the plain opaque queue: the horizon and the sky keep their place.
             const bool lookedOver = queue == kOpaqueQueue && underEye;
             looksOver |= lookedOver;
-            if (queue < kOpaqueQueue) firstGround = std::min(firstGround, queue);
-            const Step step = queue < kOpaqueQueue ? Step::Ground
-                              : lookedOver         ? Step::LookedOver
-                                                   : Step::Rest;
+            if (isGround(queue)) firstGround = std::min(firstGround, queue);
+            const Step step = isGround(queue) ? Step::Ground : lookedOver ? Step::LookedOver : Step::Rest;
             const int sequence = static_cast<int>(calls_.size());
             calls_.push_back({step, queue, queue > kLastOpaqueQueue ? -distance : distance, sequence,
                               renderer, section, nearest});

@@ -1,6 +1,7 @@
 #include "race/camera/CameraController.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/player/DataController.h"
 #include "platform/animation/Stopwatch.h"
@@ -75,7 +76,8 @@ void CameraController::start() {
 }
 
 void CameraController::qualityChanged(int newQuality) {
-    cam_->farClip = kFarClipByQuality[std::clamp(newQuality, 0, 3)];
+    cam_->farClip =
+        kFarClipByQuality[std::clamp(newQuality, 0, static_cast<int>(std::size(kFarClipByQuality)) - 1)];
 }
 
 void CameraController::changeCamera() {
