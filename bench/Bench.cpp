@@ -19,21 +19,23 @@ namespace {
 constexpr int kFramesAFloor = 2;
 constexpr int kWarmUpFrames = 3;
 
-std::function<void()> floorFrame() {
+}  // namespace
+
+std::function<void()> floorLayers(int count) {
     Material layer("Unlit");
     layer.set("_MainTex", loadTexture("world/grain"));
     layer.set("_ViewProjection", Mat4(1.f));
-    return [layer, square = Quad().mesh()] {
+    return [layer, square = Quad().mesh(), count] {
         bindWindow();
-        clearBound(kBlack);
-        layer.apply();
-        layer.place(composeMatrix(Vec3(0.f), kNoRotation, Vec3(2.f)));
-        glFrontFace(GL_CW);
-        square->draw();
+        for (int drawn = 0; drawn < count; ++drawn) {
+            clearBound(kBlack);
+            layer.apply();
+            layer.place(composeMatrix(Vec3(0.f), kNoRotation, Vec3(2.f)));
+            glFrontFace(GL_CW);
+            square->draw();
+        }
     };
 }
-
-}  // namespace
 
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
@@ -91,7 +93,7 @@ double Bench::secondsFor(const std::function<void()>& drawFrame) {
 
 void Bench::timeFloor(benchmark::State& state) {
     const FreshGame game(true);
-    const std::function<void()> frame = floorFrame();
+    const std::function<void()> frame = floorLayers(1);
     secondsFor(frame);
     for ([[maybe_unused]] const auto iteration : state) {
         secondsFor(frame);
@@ -100,7 +102,7 @@ void Bench::timeFloor(benchmark::State& state) {
 
 void Bench::timeFrames(benchmark::State& state, const std::function<void()>& drawFrame,
                        const std::function<void()>& betweenFrames) {
-    const std::function<void()> layer = floorFrame();
+    const std::function<void()> layer = floorLayers(1);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         secondsFor(layer);
         secondsFor(drawFrame);

@@ -71,6 +71,9 @@ private:
     Window window_;
 };
 
+/// Draws that many textured, depth-tested layers over the whole window, each after a clear; one is the floor.
+std::function<void()> floorLayers(int count);
+
 /// The value below which that share of the values lie.
 double percentile(std::vector<double> values, double share);
 

@@ -35,6 +35,7 @@ constexpr std::chrono::seconds kHomeSeconds{2};
 constexpr int kWatchedFrames = 900;
 constexpr int kFramesAfterAFirst = 5;
 constexpr float kTrafficRate = 0.9f;
+constexpr int kSteadyLayers = 4;
 
 struct Conditions {
     LevelType place = LevelType::Village;
@@ -105,19 +106,32 @@ private:
     Autopilot autopilot_{{.skill = 0.9f}};
 };
 
+/// Rides on up to the frame that is timed, and drawn, next.
+void rideOn(Ride& ride) {
+    for (int frame = 1; frame < kSkippedFrames; ++frame) {
+        ride.step();
+    }
+    ride.prepareStep();
+    ride.finishStep(true);
+    ride.prepareStep();
+}
+
 void timeDrawnRide(benchmark::State& state, Bench& bench, const Conditions& conditions) {
     Ride ride(conditions, true);
-    const auto rideOn = [&] {
-        for (int frame = 1; frame < kSkippedFrames; ++frame) {
-            ride.step();
-        }
-        ride.prepareStep();
-        ride.finishStep(true);
-        ride.prepareStep();
-    };
     bench.timeFrames(
-        state, [&] { ride.finishStep(true); }, rideOn);
+        state, [&] { ride.finishStep(true); }, [&] { rideOn(ride); });
     if (Autopilot::isRunOver()) state.SkipWithError("the run ended early");
+}
+
+/// The same work in every timed frame, four layers, between the frames of a ride at quality 1: the spread
+/// that the machine alone gives frames as long as a ride's.
+void timeSteadyFrames(benchmark::State& state, Bench& bench) {
+    Ride ride({.quality = 1}, true);
+    const std::function<void()> layers = floorLayers(kSteadyLayers);
+    bench.timeFrames(state, layers, [&] {
+        rideOn(ride);
+        ride.finishStep(false);
+    });
 }
 
 void timeSimulation(benchmark::State& state) {
@@ -246,6 +260,9 @@ void addRideBenchmarks(Bench& bench) {
         timeFirsts(state, bench);
     })->Iterations(kCountDownFrames + kWatchedFrames);
     addBenchmark("simulation", timeSimulation)->Iterations(kSimulatedFrames)->Unit(benchmark::kMicrosecond);
+    addBenchmark("steady", [&bench](benchmark::State& state) {
+        timeSteadyFrames(state, bench);
+    })->Iterations(kDrawnFrames);
     for (Conditions conditions : allConditions()) {
         for (conditions.quality = 0; conditions.quality <= 3; ++conditions.quality) {
             addBenchmark(conditions.name(), [&bench, conditions](benchmark::State& state) {
