@@ -1,7 +1,10 @@
 #include "InterfaceTest.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/Texture.h"
 #include "platform/render/Frame.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTree.h"
+#include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
 namespace {
@@ -86,6 +89,23 @@ TEST_F(LayoutTest, AMissingTermPictureOrFontFailsTheLoad) {
                                 R"(<Icon icon="nonesuch"/>)", R"(<Text font="nonesuch"/>)"}) {
         EXPECT_THAT([&] { show(element); },
                     testing::ThrowsMessage<LoadError>(testing::HasSubstr("nonesuch")));
+    }
+}
+
+TEST_F(LayoutTest, TheFirstFrameHasPicturesOfAnySizeCompiledAhead) {
+    // A painted picture's sides are seldom powers of two, and a driver compiles apart for those.
+    useGraphics();
+    show(R"(<Panel color="#ff0000"/>)");
+    captureScreen();
+    const auto noted = [](const TextureKind& kind) {
+        return std::ranges::any_of(shaderWarmer().seen(), [&](const DrawState& state) {
+            const std::optional<Shader::Compiled> compiled = Shader::compiledAs(state.program);
+            return compiled && compiled->shader == "Interface" &&
+                   state.textures[0].flat == Texture::standIn(kind)->id();
+        });
+    };
+    for (const auto& [wide, high] : {std::pair(false, false), {true, false}, {false, true}}) {
+        EXPECT_TRUE(noted({.widthPowerOfTwo = wide, .heightPowerOfTwo = high})) << wide << high;
     }
 }
 

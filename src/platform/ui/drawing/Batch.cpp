@@ -1,9 +1,11 @@
 #include "platform/ui/drawing/Batch.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/Process.h"
 #include "platform/graphics/Gl.h"
+#include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
 namespace {
@@ -42,6 +44,24 @@ Batch::~Batch() {
 void Batch::begin() {
     glViewport(0, 0, screen().size.x, screen().size.y);
     glEnable(GL_SCISSOR_TEST);
+    if (!compiledAhead_) compileAhead();
+}
+
+/// The pictures that screens paint have sides of any length, and the driver compiles apart for those that are
+/// not powers of two. So the shaders of such pictures and of the flat shapes are compiled while the first
+/// frames go by, well before a screen or a crash first shows one.
+void Batch::compileAhead() {
+    compiledAhead_ = true;
+    ShaderWarmer& warmer = shaderWarmer();
+    flat_.apply();
+    warmer.note();
+    for (const auto& [wide, high] :
+         {std::pair(false, false), std::pair(true, false), std::pair(false, true)}) {
+        plain_.set("_MainTex", Texture::standIn({.widthPowerOfTwo = wide, .heightPowerOfTwo = high}));
+        plain_.apply();
+        warmer.note();
+    }
+    warmer.flush(false);
 }
 
 void Batch::use(const TexturePtr& texture, Material* material, const Rect& clip) {

@@ -37,6 +37,7 @@ public:
 
 private:
     void flush();
+    void compileAhead();
 
     Material plain_{"Interface"};
     Material flat_{"InterfaceFlat"};
@@ -47,6 +48,7 @@ private:
     std::vector<std::uint32_t> indices_;
     unsigned vertexArray_ = 0;
     std::array<unsigned, 2> buffers_{};
+    bool compiledAhead_ = false;
 };
 
 }  // namespace brakmoor
