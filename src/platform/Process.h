@@ -65,6 +65,8 @@ struct FrameTime {
     float delta = 0.f;
     float now = 0.f;
     float sinceSceneLoad = 0.f;
+    /// How many scenes have been loaded: the one that runs is the last.
+    int scenesLoaded = 0;
     /// Real time: the step is capped too, but `realNow` counts everything, time in the background included.
     float realDelta = 0.f;
     float realNow = 0.f;

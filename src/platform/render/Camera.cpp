@@ -192,7 +192,15 @@ Camera::Pass Camera::beginPass(const RenderTarget* surface, bool announce) {
 }
 
 void Camera::noteFirstPicture(const Pass& pass) {
-    if (compiledAhead_) return;
+    if (compiledAhead_) {
+        // At its second picture, so that no first picture waits for them, and while the scene runs.
+        if (target && compilesExpected && !compiledExpected_) {
+            compiledExpected_ = true;
+            stage().noteSceneExpected(pass.mirrored);
+            shaderWarmer().flush(false);
+        }
+        return;
+    }
     // The shaders of a camera's first picture are compiled together, with those its scene expects.
     compiledAhead_ = true;
     drawList_.noteStates(pass.mirrored);

@@ -87,6 +87,10 @@ public:
     Handle<Lighting> lighting;
 
     RenderTargetPtr target;
+    /// Drawing into a target, also has what its scene expects compiled for its pictures, as the window's
+    /// cameras do, once it has drawn its first: for a view of the world, such as a mirror, where sparks or
+    /// smoke may show later.
+    bool compilesExpected = false;
     /// Used in place of what the object and the fields above give.
     std::optional<Mat4> customView;
     std::optional<Mat4> customProjection;
@@ -115,6 +119,7 @@ private:
     DrawList drawList_;
     bool rendering_ = false;
     bool compiledAhead_ = false;
+    bool compiledExpected_ = false;
 };
 
 }  // namespace brakmoor

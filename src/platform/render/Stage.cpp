@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Process.h"
+#include "platform/graphics/Gl.h"
 #include "platform/render/Camera.h"
 #include "platform/window/ShaderWarmer.h"
 
@@ -21,12 +22,27 @@ void Stage::expect(const Material& material) {
     }
 }
 
-void Stage::noteExpected() const {
+namespace {
+
+void noteEach(const std::vector<Material>& materials) {
     ShaderWarmer& warmer = shaderWarmer();
-    for (const Material& material : expected_) {
+    for (const Material& material : materials) {
         material.apply();
         warmer.note();
     }
+}
+
+}  // namespace
+
+void Stage::noteExpected() const {
+    noteEach(expected_);
+}
+
+void Stage::noteSceneExpected(bool mirrored) const {
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    noteEach(expected_);
+    if (warmedScene_ == frameTime().scenesLoaded) noteEach(warmed_);
+    glFrontFace(GL_CW);
 }
 
 void Stage::warmUp() {
@@ -36,9 +52,16 @@ void Stage::warmUp() {
     speck_.update(point, corners);
     noteExpected();
     shaderWarmer().flush();
-    for (const Material& material : std::exchange(expected_, {})) {
+    if (warmedScene_ != frameTime().scenesLoaded) {
+        warmed_.clear();
+        warmedScene_ = frameTime().scenesLoaded;
+    }
+    for (Material& material : std::exchange(expected_, {})) {
         material.apply();
         speck_.draw();
+        if (std::ranges::count(warmed_, material.shaderName(), &Material::shaderName) == 0) {
+            warmed_.push_back(std::move(material));
+        }
     }
 }
 

@@ -27,6 +27,9 @@ public:
     void expect(const Material& material);
     /// Hands the shader warmer the state of each expected material on the surface that is bound.
     void noteExpected() const;
+    /// The same for a camera that draws into a target, and for the materials that this scene expected
+    /// before the window drew them too, wound as that camera winds its models.
+    void noteSceneExpected(bool mirrored) const;
     /// Draws nothing visible with each expected material, once the shader warmer has drawn them; drivers
     /// compile only on the first real draw call.
     void warmUp();
@@ -42,6 +45,9 @@ public:
 
 private:
     std::vector<Material> expected_;
+    /// Those that the window has drawn, of the scene loaded as `warmedScene_`.
+    std::vector<Material> warmed_;
+    int warmedScene_ = -1;
     Mesh speck_;
 };
 

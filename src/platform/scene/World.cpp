@@ -27,6 +27,7 @@ void World::changeScene() {
     markup_.clear();
     sceneName_ = name;
     frameTime().sinceSceneLoad = 0.f;
+    ++frameTime().scenesLoaded;
     SceneBuilder::buildScene(markup("scenes/" + name), *sceneRoot_);
 }
 

@@ -129,6 +129,7 @@ void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror,
     mirror.farClip = std::min(mirror.farClip, sight);
     mirror.target = into;
     mirror.invertCulling = true;
+    mirror.compilesExpected = true;
     mirror.render();
 }
 

@@ -35,6 +35,7 @@ void MirrorView::render(Camera& viewer) {
     if (oldWillDo && pictures_->latest()) return;
     const RenderTargetPtr& shown = pictures_->drawNext([&](const RenderTargetPtr& into) {
         cam->target = into;
+        cam->compilesExpected = true;
         cam->render();
     });
     glass.material().set("_MainTex", shown->texture());

@@ -352,6 +352,26 @@ TEST_F(RenderingTest, AHiddenSceneHasItsShadersCompiledOnceTheCoverHasShown) {
     EXPECT_EQ(warmer.drawn(), warmer.noted());
 }
 
+TEST_F(RenderingTest, AMirrorHasWhatItsSceneExpectsCompiledOnceItHasDrawnItsFirstPicture) {
+    // Sparks that have yet to fly.
+    show(R"(<Camera name="mirror" disabled="Camera" background="#000000"/>
+            <Quad material="unlit" position="0 0 2"/>
+            <ParticleSystem name="sparks" active="false" material="puff" rate="30" size="1"/>)");
+    middle();
+    Camera& mirror = *findObject("mirror")->get<Camera>();
+    mirror.target = std::make_shared<RenderTarget>(Size2(16));
+    mirror.compilesExpected = true;
+    const auto notedForTheMirror = [] {
+        return std::ranges::count_if(shaderWarmer().seen(), [](const DrawState& state) {
+            return Shader::compiledAs(state.program)->shader == "Puff" && !state.intoWindow;
+        });
+    };
+    mirror.render();
+    EXPECT_EQ(notedForTheMirror(), 0);
+    mirror.render();
+    EXPECT_EQ(notedForTheMirror(), 1);
+}
+
 TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
     const RenderTarget picture(Size2(16));
     CubeFaces faces;
