@@ -191,9 +191,13 @@ void timeFirstRace(benchmark::State& state) {
 }
 
 /// The slowest frame around the first close pass (whose score floats up), nitro and crash of a drawn ride,
-/// over the median frame. The autopilot rides into the traffic at the end, should nothing else crash it.
+/// over the median frame, after the home screen has shown as long as a player looks at it. The autopilot
+/// rides into the traffic at the end, should nothing else crash it.
 void timeFirsts(benchmark::State& state, Bench& bench) {
     FreshGame game(true);
+    game.goHome();
+    const auto leave = std::chrono::steady_clock::now() + kHomeSeconds;
+    game.runInRealTime([&] { return std::chrono::steady_clock::now() >= leave; });
     Ride::choose({});
     loadScene(appState().raceSceneName());
     game.step();

@@ -6,6 +6,7 @@
 #include "platform/base/Strings.h"
 #include "platform/render/DrawRecord.h"
 #include "platform/scene/Bindings.h"
+#include "platform/ui/Interface.h"
 #include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
@@ -40,6 +41,7 @@ Routine CompileAhead::noteAll() {
         warmer.flush(false);
         co_await nextFrame();
     }
+    compilePicturesAhead();
 }
 
 }  // namespace brakmoor

@@ -8,8 +8,9 @@
 namespace brakmoor {
 
 /// After its scene's first frames, hands the warmer the states of a `record` in assets/ (one line each, as
-/// `describeDrawState` writes them), one a frame, and lets the workers compile them while the scene runs:
-/// <CompileAhead record="shaders/first_race.states"/>.
+/// `describeDrawState` writes them), one a frame, and then those of the interface's pictures of every kind,
+/// and lets the workers compile them while the scene runs: <CompileAhead
+/// record="shaders/first_race.states"/>.
 class CompileAhead : public Component {
 protected:
     void bind(Bindings& scene) override;

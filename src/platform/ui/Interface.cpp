@@ -211,6 +211,10 @@ void drawInterface(const InterfaceCover& cover) {
     painter.end();
 }
 
+void compilePicturesAhead() {
+    if (screen().hasGraphics) state<Painter>().compileAhead();
+}
+
 void preparePicture(std::string_view name, Vec2 size) {
     if (const Sprite* sprite = Sprite::find(name)) preparePicture(*sprite, size);
 }

@@ -47,6 +47,9 @@ void drawInterface(const InterfaceCover& cover);
 void preparePicture(std::string_view name, Vec2 size);
 /// Prepares the pictures of the images in it, shown or not, laid out as they would be if shown.
 void preparePictures(Object& root);
+/// Has the shaders compiled that pictures of every size and kind need, so that the first screen or crash that
+/// shows one does not wait for them, while the frames go by. Without graphics, does nothing.
+void compilePicturesAhead();
 
 /// The topmost rectangle that takes or blocks the pointer there; null when the pointer reaches the scene.
 RectTransform* rectAt(Vec2 point);

@@ -338,18 +338,12 @@ TEST_F(RenderingTest, AHiddenSceneHasItsShadersCompiledOnceTheCoverHasShown) {
     show(R"(<Quad material="unlit" color="#ff0000" position="0 0 1"/>
             <Canvas><Panel color="#204060"/></Canvas>)");
     const ShaderWarmer& warmer = shaderWarmer();
-    // Besides the interface's own, which its first frame has compiled ahead.
-    const auto notedForTheScene = [&] {
-        return std::ranges::count_if(warmer.seen(), [](const DrawState& state) {
-            return !Shader::compiledAs(state.program)->shader.starts_with("Interface");
-        });
-    };
     for (const int noted : {0, 1, 1}) {
         EXPECT_THAT(middle(), Shows(0x20, 0x40, 0x60));
         EXPECT_EQ(stage().drawn.drawCalls, 0);
-        EXPECT_EQ(notedForTheScene(), noted);
+        EXPECT_EQ(warmer.noted(), noted);
+        EXPECT_EQ(warmer.drawn(), noted);
     }
-    EXPECT_EQ(warmer.drawn(), warmer.noted());
 }
 
 TEST_F(RenderingTest, AMirrorHasWhatItsSceneExpectsCompiledOnceItHasDrawnItsFirstPicture) {

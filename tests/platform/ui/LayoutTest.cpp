@@ -2,6 +2,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Texture.h"
 #include "platform/render/Frame.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTree.h"
 #include "platform/window/ShaderWarmer.h"
@@ -92,11 +93,11 @@ TEST_F(LayoutTest, AMissingTermPictureOrFontFailsTheLoad) {
     }
 }
 
-TEST_F(LayoutTest, TheFirstFrameHasPicturesOfAnySizeCompiledAhead) {
+TEST_F(LayoutTest, PicturesOfAnySizeAndKindCanBeCompiledAhead) {
     // A painted picture's sides are seldom powers of two, and a driver compiles apart for those.
     useGraphics();
     show(R"(<Panel color="#ff0000"/>)");
-    captureScreen();
+    compilePicturesAhead();
     const auto noted = [](const TextureKind& kind) {
         return std::ranges::any_of(shaderWarmer().seen(), [&](const DrawState& state) {
             const std::optional<Shader::Compiled> compiled = Shader::compiledAs(state.program);
@@ -104,8 +105,12 @@ TEST_F(LayoutTest, TheFirstFrameHasPicturesOfAnySizeCompiledAhead) {
                    state.textures[0].flat == Texture::standIn(kind)->id();
         });
     };
-    for (const auto& [wide, high] : {std::pair(false, false), {true, false}, {false, true}}) {
-        EXPECT_TRUE(noted({.widthPowerOfTwo = wide, .heightPowerOfTwo = high})) << wide << high;
+    const TextureKind kinds[] = {{.widthPowerOfTwo = false, .heightPowerOfTwo = false},
+                                 {.widthPowerOfTwo = true, .heightPowerOfTwo = false},
+                                 {.widthPowerOfTwo = false, .heightPowerOfTwo = true},
+                                 {.sampling = {.mipmaps = true}}};
+    for (const TextureKind& kind : kinds) {
+        EXPECT_TRUE(noted(kind)) << kind.widthPowerOfTwo << kind.heightPowerOfTwo << kind.sampling.mipmaps;
     }
 }
 

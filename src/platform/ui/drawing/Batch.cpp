@@ -21,6 +21,14 @@ void upload(GLenum target, const std::vector<T>& values) {
     glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STREAM_DRAW);
 }
 
+/// Besides the atlas's: the kinds of the pictures that screens show.
+const TextureKind kPictureKinds[] = {
+    {.widthPowerOfTwo = false, .heightPowerOfTwo = false},
+    {.widthPowerOfTwo = true, .heightPowerOfTwo = false},
+    {.widthPowerOfTwo = false, .heightPowerOfTwo = true},
+    {.sampling = {.mipmaps = true}},
+};
+
 }  // namespace
 
 Batch::Batch() {
@@ -44,20 +52,17 @@ Batch::~Batch() {
 void Batch::begin() {
     glViewport(0, 0, screen().size.x, screen().size.y);
     glEnable(GL_SCISSOR_TEST);
-    if (!compiledAhead_) compileAhead();
 }
 
 /// The pictures that screens paint have sides of any length, and the driver compiles apart for those that are
-/// not powers of two. So the shaders of such pictures and of the flat shapes are compiled while the first
-/// frames go by, well before a screen or a crash first shows one.
+/// not powers of two, and for pictures with mipmaps. So the shaders of such pictures and of the flat shapes
+/// are compiled while the first frames go by, well before a screen or a crash first shows one.
 void Batch::compileAhead() {
-    compiledAhead_ = true;
     ShaderWarmer& warmer = shaderWarmer();
     flat_.apply();
     warmer.note();
-    for (const auto& [wide, high] :
-         {std::pair(false, false), std::pair(true, false), std::pair(false, true)}) {
-        plain_.set("_MainTex", Texture::standIn({.widthPowerOfTwo = wide, .heightPowerOfTwo = high}));
+    for (const TextureKind& kind : kPictureKinds) {
+        plain_.set("_MainTex", Texture::standIn(kind));
         plain_.apply();
         warmer.note();
     }

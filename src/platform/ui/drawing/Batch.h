@@ -27,6 +27,8 @@ public:
     Batch& operator=(const Batch&) = delete;
 
     void begin();
+    /// Has the shaders of the pictures that screens show compiled while the frames go by, without waiting.
+    void compileAhead();
     /// For the triangles that follow. Without a material they get the plain one, and without a texture
     /// too the flat one. The clip is in pixels.
     void use(const TexturePtr& texture, Material* material, const Rect& clip);
@@ -37,7 +39,6 @@ public:
 
 private:
     void flush();
-    void compileAhead();
 
     Material plain_{"Interface"};
     Material flat_{"InterfaceFlat"};
@@ -48,7 +49,6 @@ private:
     std::vector<std::uint32_t> indices_;
     unsigned vertexArray_ = 0;
     std::array<unsigned, 2> buffers_{};
-    bool compiledAhead_ = false;
 };
 
 }  // namespace brakmoor

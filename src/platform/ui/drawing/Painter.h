@@ -51,6 +51,7 @@ public:
     /// Takes in the pictures painted meanwhile.
     void begin();
     void end() { batch_.end(); }
+    void compileAhead() { batch_.compileAhead(); }
 
     float pixelsPerUnit() const;
     /// The nearest height that lies between two rows of pixels.
