@@ -93,6 +93,7 @@ Camera& MirrorReflection::CreateMirrorObjects(const Camera& viewer) {
         mirror = *camera;
         Object::create("Mirror Refl Camera for " + viewer.object().name).attach(std::move(camera));
         mirror->setEnabled(false);
+        mirror->compilesExpected = true;
     }
     return *mirror;
 }
@@ -129,7 +130,6 @@ void MirrorReflection::renderMirrored(const Camera& viewer, Camera& mirror,
     mirror.farClip = std::min(mirror.farClip, sight);
     mirror.target = into;
     mirror.invertCulling = true;
-    mirror.compilesExpected = true;
     mirror.render();
 }
 

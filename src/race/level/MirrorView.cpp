@@ -18,6 +18,7 @@ void MirrorView::bind(Bindings& scene) {
 void MirrorView::onEnable() {
     pictures_.emplace(Size2(m_TextureSize));
     cam->setEnabled(false);
+    cam->compilesExpected = true;
     listen(object().getInParents<Renderer>()->willBeDrawn, &MirrorView::render);
 }
 
@@ -35,7 +36,6 @@ void MirrorView::render(Camera& viewer) {
     if (oldWillDo && pictures_->latest()) return;
     const RenderTargetPtr& shown = pictures_->drawNext([&](const RenderTargetPtr& into) {
         cam->target = into;
-        cam->compilesExpected = true;
         cam->render();
     });
     glass.material().set("_MainTex", shown->texture());
