@@ -1,4 +1,5 @@
-// The home screen has the first race's states compiled ahead from a record, which must match that race.
+// The home screen has the first race's and the garage's states compiled ahead from records, which must match
+// what they draw.
 #include <filesystem>
 #include <fstream>
 
@@ -8,17 +9,41 @@
 #include "platform/render/Frame.h"
 #include "platform/window/ShaderWarmer.h"
 #include "race/director/RunSetup.h"
+#include "support/MenuTest.h"
 #include "support/RaceFixture.h"
+#include "widgets/navigation/MenuNavigation.h"
 #include "widgets/settings/Quality.h"
 
 namespace brakmoor {
 namespace {
 
 constexpr std::string_view kRecord = "shaders/first_race.states";
+constexpr std::string_view kGarageRecord = "shaders/garage.states";
 constexpr int kFramesToStart = 30;
 constexpr int kHighestQuality = 3;
 
+/// Adds the lines of the states noted since the `first`, each once.
+void addStatesSince(int first, std::string& record) {
+    const std::vector<DrawState>& seen = shaderWarmer().seen();
+    for (std::size_t index = static_cast<std::size_t>(first); index < seen.size(); ++index) {
+        if (const std::optional<std::string> line = describeDrawState(seen[index]);
+            line && !contains(record, *line + '\n')) {
+            record += *line + '\n';
+        }
+    }
+}
+
+/// Or, with BRAKMOOR_RECORD set, writes it anew.
+void expectRecord(std::string_view name, const std::string& record) {
+    if (getenv("BRAKMOOR_RECORD")) {
+        std::ofstream(std::filesystem::path(Assets::installedFolders().front()) / name) << record;
+    }
+    ASSERT_TRUE(assets().find(name));
+    EXPECT_EQ(assets().read(name), record) << "tools/record-states writes the record anew";
+}
+
 class DrawRecordTest : public RaceFixture {};
+class GarageRecordTest : public MenuTest {};
 
 TEST_F(DrawRecordTest, TheRecordHoldsWhatTheFirstRaceDrawsAtEachQuality) {
     // As the benchmark of the first race has it.
@@ -36,18 +61,33 @@ TEST_F(DrawRecordTest, TheRecordHoldsWhatTheFirstRaceDrawsAtEachQuality) {
         runFrames(kFramesToStart);
         captureScreen();
         captureScreen();
-        for (const DrawState& state : shaderWarmer().seen()) {
-            if (const std::optional<std::string> line = describeDrawState(state);
-                line && !contains(race, *line + '\n')) {
-                race += *line + '\n';
-            }
-        }
+        addStatesSince(0, race);
     }
-    if (getenv("BRAKMOOR_RECORD")) {
-        std::ofstream(std::filesystem::path(Assets::installedFolders().front()) / kRecord) << race;
+    expectRecord(kRecord, race);
+}
+
+TEST_F(GarageRecordTest, TheRecordHoldsWhatTheGarageDrawsAtEachQuality) {
+    // As a player who opens the garage for the first time sees it, in the benchmark's time of day.
+    DataController::lastSelectedCarModel.set("brawler_1000");
+    std::string garage;
+    for (int quality = 0; quality <= kHighestQuality; ++quality) {
+        DataController::qualityLevel.set(quality);
+        useGraphics({1280, 720});
+        applyQualityLevel(DataController::qualityLevel());
+        loadScene("mainmenu");
+        runFrames();
+        // What the home screen compiles ahead is not the garage's.
+        findObject("compileAhead")->setActive(false);
+        runFrames(kFramesToStart);
+        captureScreen();
+        const int atHome = shaderWarmer().noted();
+        menuNavigation()->switchTo(MenuState::CARSELECT);
+        runFrames(kFramesToStart);
+        captureScreen();
+        captureScreen();
+        addStatesSince(atHome, garage);
     }
-    ASSERT_TRUE(assets().find(kRecord));
-    EXPECT_EQ(assets().read(kRecord), race) << "tools/record-states writes the record anew";
+    expectRecord(kGarageRecord, garage);
 }
 
 TEST_F(DrawRecordTest, ALineSetsTheStateThatItDescribes) {

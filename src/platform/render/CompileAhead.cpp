@@ -18,28 +18,34 @@ constexpr int kFramesBefore = 3;
 }  // namespace
 
 void CompileAhead::bind(Bindings& scene) {
-    scene.value("record", record_);
+    scene.value("records", records_);
 }
 
 void CompileAhead::start() {
-    if (screen().hasGraphics && assets().find(record_)) startRoutine(noteAll());
+    if (screen().hasGraphics) startRoutine(noteAll());
 }
 
 Routine CompileAhead::noteAll() {
     for (int frame = 0; frame < kFramesBefore; ++frame) {
         co_await nextFrame();
     }
-    const std::string text = assets().read(record_);
     ShaderWarmer& warmer = shaderWarmer();
-    for (const std::string_view line : split(text, '\n')) {
-        if (trimmed(line).empty()) continue;
-        const int before = warmer.noted();
-        if (!noteDescribedState(line)) logWarning("{}: cannot compile ahead \"{}\"", record_, line);
-        // Lines of other qualities, and states already noted, take no frame.
-        if (warmer.noted() == before) continue;
-        // Not waited for: the workers compile while the scene runs.
-        warmer.flush(false);
-        co_await nextFrame();
+    for (const std::string& record : records_) {
+        if (!assets().find(record)) {
+            logWarning("CompileAhead: there is no record {}", record);
+            continue;
+        }
+        const std::string text = assets().read(record);
+        for (const std::string_view line : split(text, '\n')) {
+            if (trimmed(line).empty()) continue;
+            const int before = warmer.noted();
+            if (!noteDescribedState(line)) logWarning("{}: cannot compile ahead \"{}\"", record, line);
+            // Lines of other qualities, and states already noted, take no frame.
+            if (warmer.noted() == before) continue;
+            // Not waited for: the workers compile while the scene runs.
+            warmer.flush(false);
+            co_await nextFrame();
+        }
     }
     compilePicturesAhead();
 }

@@ -2,15 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Scene.h"
 
 namespace brakmoor {
 
-/// After its scene's first frames, hands the warmer the states of a `record` in assets/ (one line each, as
-/// `describeDrawState` writes them), one a frame, and then those of the interface's pictures of every kind,
-/// and lets the workers compile them while the scene runs: <CompileAhead
-/// record="shaders/first_race.states"/>.
+/// After its scene's first frames, hands the warmer the states of each of its `records` in assets/ (one line
+/// each, as `describeDrawState` writes them), one a frame, and then those of the interface's pictures of
+/// every kind, and lets the workers compile them while the scene runs: <CompileAhead
+/// records="shaders/first_race.states shaders/garage.states"/>.
 class CompileAhead : public Component {
 protected:
     void bind(Bindings& scene) override;
@@ -19,7 +20,7 @@ protected:
 private:
     Routine noteAll();
 
-    std::string record_;
+    std::vector<std::string> records_;
 };
 
 }  // namespace brakmoor
