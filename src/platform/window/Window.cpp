@@ -1,11 +1,14 @@
 #include "platform/window/Window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
 #include <SDL.h>
+#include <sched.h>
 
 #include "platform/Runtime.h"
 #include "platform/graphics/Bitmap.h"
@@ -28,9 +31,23 @@ bool hasDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
+/// A driver that draws on the processor fills pictures with a thread for each core, but a frame waits for the
+/// one thread that makes the draw calls, and shares out the transforming of their vertices to no other. Left
+/// a core of its own, it is not slowed by the fillers. Where the variable is set already, it holds.
+void leaveACoreToTheDrawingThread() {
+    constexpr int kFewestCores = 3;
+    if (SDL_getenv("LP_NUM_THREADS")) return;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0 || CPU_COUNT(&cores) < kFewestCores) return;
+    setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cores) - 1).c_str(), 0);
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+    // Before the driver is loaded, which reads it once.
+    leaveACoreToTheDrawingThread();
     const auto fail = [this](const std::string& problem) {
         close();
         throw std::runtime_error(problem);
