@@ -91,6 +91,12 @@ double Bench::secondsFor(const std::function<void()>& drawFrame) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+void Bench::awaitFrame() {
+    const std::chrono::duration<double> period(1. / screen().frameRateCap);
+    std::this_thread::sleep_until(lastFrame_ + std::chrono::duration_cast<std::chrono::nanoseconds>(period));
+    lastFrame_ = std::chrono::steady_clock::now();
+}
+
 void Bench::timeFloor(benchmark::State& state) {
     const FreshGame game(true);
     const std::function<void()> frame = floorLayers(1);
@@ -119,6 +125,7 @@ void Bench::timeFrames(benchmark::State& state, const std::function<void()>& dra
             floors.push_back(secondsFor(layer));
         }
         betweenFrames();
+        awaitFrame();
         state.ResumeTiming();
         times.push_back(secondsFor(drawFrame));
         mostTriangles = std::max(mostTriangles, stage().drawn.triangles);

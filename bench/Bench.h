@@ -58,7 +58,8 @@ public:
     explicit Bench(bool offscreen);
 
     /// Times one `drawFrame` an iteration, presenting included, and reports the median and the 99th
-    /// percentile in floors. The floor is measured just before, so that both see the same load.
+    /// percentile in floors. The floor is measured just before, so that both see the same load. Each timed
+    /// frame starts when the window would start it.
     void timeFrames(benchmark::State& state, const std::function<void()>& drawFrame,
                     const std::function<void()>& betweenFrames);
     /// Draws and presents one textured, depth-tested layer over the whole window: the unit of all budgets.
@@ -66,9 +67,13 @@ public:
 
     /// Draws and presents one frame, and waits for the rasteriser to finish it.
     double secondsFor(const std::function<void()>& drawFrame);
+    /// Returns when the game's window would start the next drawn frame: a frame rate cap's period after the
+    /// last one started, or at once if that one took longer.
+    void awaitFrame();
 
 private:
     Window window_;
+    std::chrono::steady_clock::time_point lastFrame_;
 };
 
 /// Draws that many textured, depth-tested layers over the whole window, each after a clear; one is the floor.

@@ -107,11 +107,12 @@ private:
 };
 
 /// Rides on up to the frame that is timed, and drawn, next.
-void rideOn(Ride& ride) {
+void rideOn(Ride& ride, Bench& bench) {
     for (int frame = 1; frame < kSkippedFrames; ++frame) {
         ride.step();
     }
     ride.prepareStep();
+    bench.awaitFrame();
     ride.finishStep(true);
     ride.prepareStep();
 }
@@ -119,7 +120,7 @@ void rideOn(Ride& ride) {
 void timeDrawnRide(benchmark::State& state, Bench& bench, const Conditions& conditions) {
     Ride ride(conditions, true);
     bench.timeFrames(
-        state, [&] { ride.finishStep(true); }, [&] { rideOn(ride); });
+        state, [&] { ride.finishStep(true); }, [&] { rideOn(ride, bench); });
     if (Autopilot::isRunOver()) state.SkipWithError("the run ended early");
 }
 
@@ -129,7 +130,7 @@ void timeSteadyFrames(benchmark::State& state, Bench& bench) {
     Ride ride({.quality = 1}, true);
     const std::function<void()> layers = floorLayers(kSteadyLayers);
     bench.timeFrames(state, layers, [&] {
-        rideOn(ride);
+        rideOn(ride, bench);
         ride.finishStep(false);
     });
 }
@@ -218,6 +219,7 @@ void timeFirsts(benchmark::State& state, Bench& bench) {
         const int frame = static_cast<int>(times.size());
         runState().carController->hasExtraLife = true;
         (frame < kWatchedFrames - 2 * kFramesAfterAFirst ? rider : crasher).pressKeys();
+        bench.awaitFrame();
         state.ResumeTiming();
         times.push_back(bench.secondsFor([&] { game.step(true); }));
         for (First& first : firsts) {
