@@ -4,6 +4,10 @@
 #include <functional>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include "platform/Process.h"
@@ -17,6 +21,16 @@ namespace {
 /// costs some 12 MB.
 constexpr unsigned kMostWorkers = 4;
 constexpr int kWorkerWindowSize = 16;
+
+/// The allocator keeps what is freed in its arenas, one for each busy thread, rather than give it back: what
+/// the driver's compiler used in a worker and what the scene before left behind would stay with the process,
+/// on top of the next scene load. A worker gives it back after each of its batches, which come with scene
+/// loads, once the drawing thread no longer waits for it.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -261,6 +275,7 @@ void ShaderWarmer::run(Worker& worker) {
             }
             jobs.clear();
             finished_.notify_all();
+            giveBackFreedMemory();
         }
     }
     SDL_GL_MakeCurrent(worker.window, nullptr);
