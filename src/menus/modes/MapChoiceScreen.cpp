@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kLastVersionWithoutLocks = 144;
 constexpr float kPointerRadius = 100.f;
-constexpr float kPointerLift = 150.f;
+/// Above the card, so that the arrow leaves the place's name on it in sight.
+constexpr float kPointerLift = 200.f;
 
 }  // namespace
 
