@@ -69,6 +69,7 @@ void Camera::bind(Bindings& scene) {
     scene.value("detailBias", detailBias);
     scene.value("plainModels", plainModels);
     if (Vec4 area; scene.value("viewport", area)) viewport = {{area.x, area.y}, {area.z, area.w}};
+    if (Vec4 area; scene.value("scissor", area)) scissor = {{area.x, area.y}, {area.z, area.w}};
     lighting = object().get<Lighting>();
     if (scene.node().has("lighting")) scene.reference("lighting", lighting);
 }
@@ -116,7 +117,8 @@ Ray Camera::viewportRay(Vec2 point) const {
 }
 
 bool Camera::paintsEveryPixel() const {
-    return clear == ClearMode::Color && viewport == Rect{Vec2(0.f), Vec2(1.f)};
+    const Rect whole{Vec2(0.f), Vec2(1.f)};
+    return clear == ClearMode::Color && viewport == whole && scissor == whole;
 }
 
 Animatable::Setter Camera::animatedProperty(std::string_view name) {
@@ -215,8 +217,15 @@ void Camera::prepareSurface(const RenderTarget* surface, std::span<const Rect> h
     const Size2 corner(Vec2(viewport.min.x, upsideDown ? 1.f - viewport.max().y : viewport.min.y) * pixels);
     const Size2 size(viewport.size * pixels);
     glViewport(corner.x, corner.y, size.x, size.y);
-    glScissor(corner.x, corner.y, size.x, size.y);
-    size == sizeOf(surface) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+    // What lies outside the scissor is neither cleared nor drawn.
+    const Vec2 from(scissor.min.x, upsideDown ? 1.f - scissor.max().y : scissor.min.y);
+    const Size2 boxCorner = corner + Size2(from * Vec2(size));
+    const Size2 boxSize(scissor.size * Vec2(size));
+    const auto scissorBox = [&] {
+        glScissor(boxCorner.x, boxCorner.y, boxSize.x, boxSize.y);
+        boxSize == sizeOf(surface) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+    };
+    scissorBox();
     if (clear == ClearMode::Nothing) return;
     glDepthMask(GL_TRUE);
     const Vec3 ground = background.rgb() * (target ? background.a : 1.f);
@@ -228,15 +237,14 @@ void Camera::prepareSurface(const RenderTarget* surface, std::span<const Rect> h
     glEnable(GL_SCISSOR_TEST);
     glClearDepthf(0.f);
     for (const Rect& rect : hidden) {
-        const Size2 from = glm::max(Size2(rect.min), corner);
-        const Size2 to = glm::min(Size2(rect.max()), corner + size);
-        if (glm::any(glm::lessThanEqual(to, from))) continue;
-        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        const Size2 low = glm::max(Size2(rect.min), boxCorner);
+        const Size2 high = glm::min(Size2(rect.max()), boxCorner + boxSize);
+        if (glm::any(glm::lessThanEqual(high, low))) continue;
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glClearDepthf(1.f);
-    glScissor(corner.x, corner.y, size.x, size.y);
-    size == sizeOf(surface) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+    scissorBox();
 }
 
 }  // namespace brakmoor

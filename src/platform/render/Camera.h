@@ -78,6 +78,9 @@ public:
     bool overInterface = false;
     /// The part of the window or target it fills; in XML "x y width height".
     Rect viewport{Vec2(0.f), Vec2(1.f)};
+    /// The part of the viewport that it clears and draws in, the picture keeping the viewport's shape: for
+    /// one that fills only a strip of it. In XML "x y width height", as shares of the viewport.
+    Rect scissor{Vec2(0.f), Vec2(1.f)};
     /// Distances count this many times when a level of detail is chosen; more for a small picture.
     float detailBias = 1.f;
     /// Shows the plainer forms of models at the qualities that call for them: for the ride, whose frames are

@@ -120,6 +120,18 @@ TEST_F(RenderingTest, ACaptureIsClearWhereNothingIsAndAnotherCameraMayRenderInMi
     EXPECT_THAT(middle(), Shows(0, 255, 0));
 }
 
+TEST_F(RenderingTest, ACameraClearsAndDrawsOnlyWithinItsScissorAndKeepsItsViewportsPicture) {
+    show(R"(<Camera name="strip" fieldOfView="90" depth="1" clear="Color" background="#000000" layers="4"
+                    scissor="0 0 1 0.5"/>
+            <Quad material="unlit" color="#ff0000" position="0 0 2" scale="8 8 1" layer="4"/>
+            <Quad material="unlit" color="#00ff00" position="0.5 -0.5 1" layer="4"/>)");
+    ASSERT_TRUE(parseValue("all but 4", Camera::main()->layers));
+    const Bitmap picture = captureScreen();
+    EXPECT_THAT(picture.at(32, 16), Shows(0, 0, 255));
+    EXPECT_THAT(picture.at(16, 48), Shows(255, 0, 0));
+    EXPECT_THAT(picture.at(48, 48), Shows(0, 255, 0));
+}
+
 TEST_F(RenderingTest, TheSceneIsLeftUndrawnOnlyWhileAnOpaquePanelCoversTheWholeScreen) {
     const std::pair<const char*, bool> cases[] = {
         {R"(<Panel color="#204060"/>)", true},
