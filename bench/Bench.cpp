@@ -106,34 +106,72 @@ void Bench::timeFloor(benchmark::State& state) {
     }
 }
 
-void Bench::timeFrames(benchmark::State& state, const std::function<void()>& drawFrame,
-                       const std::function<void()>& betweenFrames) {
-    const std::function<void()> layer = floorLayers(1);
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-        secondsFor(layer);
-        secondsFor(drawFrame);
-    }
+namespace {
+
+double p99OverMedian(const std::vector<double>& times) {
+    return percentile(times, 0.99) / percentile(times, 0.5);
+}
+
+}  // namespace
+
+void Bench::timeFrames(benchmark::State& state, const TimedFrames& frames) {
+    std::function<void()> layer;
+    const auto takes = static_cast<std::size_t>(frames.takes);
+    const std::size_t framesATake = static_cast<std::size_t>(state.max_iterations) / takes;
     // The floor is taken between the frames, so that the machine is as fast for both.
     std::vector<double> floors;
     std::vector<double> times;
-    int mostTriangles = 0;
+    std::vector<int> triangles;
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
+        if (times.size() % framesATake == 0) {
+            // What the layer holds belongs to the game that the take may replace.
+            layer = nullptr;
+            frames.beginTake();
+            layer = floorLayers(1);
+            for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+                secondsFor(layer);
+                secondsFor(frames.draw);
+            }
+        }
         if (times.size() % kFramesAFloor == 0) {
             // The first layer after a frame pays for what that frame left behind.
             secondsFor(layer);
             floors.push_back(secondsFor(layer));
         }
-        betweenFrames();
+        frames.between();
         awaitFrame();
         state.ResumeTiming();
-        times.push_back(secondsFor(drawFrame));
-        mostTriangles = std::max(mostTriangles, stage().drawn.triangles);
+        times.push_back(secondsFor(frames.draw));
+        triangles.push_back(stage().drawn.triangles);
+    }
+    if (state.error_occurred()) return;
+    // A moment in which the machine is slow seldom falls on the same frame of two takes, while what makes a
+    // frame of the game slow does so in every take.
+    std::vector<double> medians(framesATake);
+    double slowestTake = 0.;
+    for (std::size_t frame = 0; frame < framesATake; ++frame) {
+        std::vector<double> ofFrame;
+        for (std::size_t take = 0; take < takes; ++take) {
+            const std::size_t index = take * framesATake + frame;
+            if (triangles[index] != triangles[frame]) {
+                state.SkipWithError("the takes drew different frames");
+                return;
+            }
+            ofFrame.push_back(times[index]);
+        }
+        medians[frame] = percentile(ofFrame, 0.5);
+    }
+    for (std::size_t take = 0; take < takes; ++take) {
+        const auto first = times.begin() + static_cast<std::ptrdiff_t>(take * framesATake);
+        slowestTake =
+            std::max(slowestTake, p99OverMedian({first, first + static_cast<std::ptrdiff_t>(framesATake)}));
     }
     state.counters["floors"] = percentile(times, 0.5) / percentile(floors, 0.5);
-    state.counters["p99/median"] = percentile(times, 0.99) / percentile(times, 0.5);
+    state.counters["p99/median"] = p99OverMedian(medians);
+    if (takes > 1) state.counters["worst take's p99/median"] = slowestTake;
     state.counters["slowest/median"] = percentile(times, 1.0) / percentile(times, 0.5);
-    state.counters["triangles"] = mostTriangles;
+    state.counters["triangles"] = *std::ranges::max_element(triangles);
     state.counters["ms/floor"] = percentile(floors, 0.5) * 1000.;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -53,15 +54,26 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+/// What `Bench::timeFrames` times.
+struct TimedFrames {
+    /// Draws the frame that is timed.
+    std::function<void()> draw;
+    /// Runs, untimed, before each timed frame.
+    std::function<void()> between = [] {};
+    /// The iterations fall into this many takes of the same frames, each begun afresh by `beginTake`.
+    int takes = 1;
+    std::function<void()> beginTake = [] {};
+};
+
 class Bench {
 public:
     explicit Bench(bool offscreen);
 
-    /// Times one `drawFrame` an iteration, presenting included, and reports the median and the 99th
-    /// percentile in floors. The floor is measured just before, so that both see the same load. Each timed
-    /// frame starts when the window would start it.
-    void timeFrames(benchmark::State& state, const std::function<void()>& drawFrame,
-                    const std::function<void()>& betweenFrames);
+    /// Times one frame an iteration, presenting included, and reports the median in floors and the 99th
+    /// percentile over the median. The floor is measured just before, so that both see the same load. Each
+    /// timed frame starts when the window would start it. Over several takes the 99th percentile is that of
+    /// each frame's median over the takes, and a take that draws other triangles than the first is an error.
+    void timeFrames(benchmark::State& state, const TimedFrames& frames);
     /// Draws and presents one textured, depth-tested layer over the whole window: the unit of all budgets.
     void timeFloor(benchmark::State& state);
 

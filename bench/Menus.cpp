@@ -71,8 +71,7 @@ void addScreen(
                 if (frame >= kSettlingFrames) opening = std::max(opening, seconds);
             }
         }
-        bench.timeFrames(
-            state, [&] { game.step(true); }, [] {});
+        bench.timeFrames(state, {.draw = [&] { game.step(true); }});
         state.counters["opening ms"] = opening * 1000.;
     })->Iterations(kFrames);
 }

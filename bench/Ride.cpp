@@ -1,5 +1,6 @@
 // The autopilot rides through dense traffic: what a frame costs, drawn or only simulated, and a scene's load.
 #include <chrono>
+#include <optional>
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -22,6 +23,9 @@ namespace brakmoor {
 namespace {
 
 constexpr int kDrawnFrames = 300;
+/// A ride draws the same frames each time, and is ridden this many times, so that each frame's time is the
+/// median of as many.
+constexpr int kTakes = 3;
 /// Between two timed frames, so that a run sees every tile of the level: all but the last are only simulated.
 /// The last is drawn untimed, since a player's window draws every frame, and the mirrors and the wet road
 /// show the picture that the frame before drew.
@@ -118,21 +122,41 @@ void rideOn(Ride& ride, Bench& bench) {
 }
 
 void timeDrawnRide(benchmark::State& state, Bench& bench, const Conditions& conditions) {
-    Ride ride(conditions, true);
-    bench.timeFrames(
-        state, [&] { ride.finishStep(true); }, [&] { rideOn(ride, bench); });
-    if (Autopilot::isRunOver()) state.SkipWithError("the run ended early");
+    std::optional<Ride> ride;
+    const auto checkRide = [&] {
+        if (ride && Autopilot::isRunOver()) state.SkipWithError("the run ended early");
+    };
+    bench.timeFrames(state, {.draw = [&] { ride->finishStep(true); },
+                             .between = [&] { rideOn(*ride, bench); },
+                             .takes = kTakes,
+                             .beginTake =
+                                 [&] {
+                                     checkRide();
+                                     ride.reset();
+                                     ride.emplace(conditions, true);
+                                 }});
+    checkRide();
 }
 
 /// The same work in every timed frame, four layers, between the frames of a ride at quality 1: the spread
 /// that the machine alone gives frames as long as a ride's.
 void timeSteadyFrames(benchmark::State& state, Bench& bench) {
-    Ride ride({.quality = 1}, true);
-    const std::function<void()> layers = floorLayers(kSteadyLayers);
-    bench.timeFrames(state, layers, [&] {
-        rideOn(ride, bench);
-        ride.finishStep(false);
-    });
+    std::optional<Ride> ride;
+    std::function<void()> layers;
+    bench.timeFrames(state, {.draw = [&] { layers(); },
+                             .between =
+                                 [&] {
+                                     rideOn(*ride, bench);
+                                     ride->finishStep(false);
+                                 },
+                             .takes = kTakes,
+                             .beginTake =
+                                 [&] {
+                                     layers = nullptr;
+                                     ride.reset();
+                                     ride.emplace(Conditions{.quality = 1}, true);
+                                     layers = floorLayers(kSteadyLayers);
+                                 }});
 }
 
 void timeSimulation(benchmark::State& state) {
@@ -268,12 +292,12 @@ void addRideBenchmarks(Bench& bench) {
     addBenchmark("simulation", timeSimulation)->Iterations(kSimulatedFrames)->Unit(benchmark::kMicrosecond);
     addBenchmark("steady", [&bench](benchmark::State& state) {
         timeSteadyFrames(state, bench);
-    })->Iterations(kDrawnFrames);
+    })->Iterations(kDrawnFrames * kTakes);
     for (Conditions conditions : allConditions()) {
         for (conditions.quality = 0; conditions.quality <= 3; ++conditions.quality) {
             addBenchmark(conditions.name(), [&bench, conditions](benchmark::State& state) {
                 timeDrawnRide(state, bench, conditions);
-            })->Iterations(kDrawnFrames);
+            })->Iterations(kDrawnFrames * kTakes);
         }
     }
 }
