@@ -70,6 +70,7 @@ void Camera::bind(Bindings& scene) {
     scene.value("plainModels", plainModels);
     if (Vec4 area; scene.value("viewport", area)) viewport = {{area.x, area.y}, {area.z, area.w}};
     if (Vec4 area; scene.value("scissor", area)) scissor = {{area.x, area.y}, {area.z, area.w}};
+    scene.value("depthRange", depthRange);
     lighting = object().get<Lighting>();
     if (scene.node().has("lighting")) scene.reference("lighting", lighting);
 }
@@ -151,6 +152,7 @@ void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidde
     if (!target) stage().warmUp();
     drawList_.draw(pass.eye, pass.mirrored, plainModels && graphicsSettings().plainModels());
     glDisable(GL_SCISSOR_TEST);
+    glDepthRangef(0.f, 1.f);
     rendering_ = false;
     rendered.raise();
 }
@@ -226,6 +228,7 @@ void Camera::prepareSurface(const RenderTarget* surface, std::span<const Rect> h
         boxSize == sizeOf(surface) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
     };
     scissorBox();
+    glDepthRangef(depthRange.x, depthRange.y);
     if (clear == ClearMode::Nothing) return;
     glDepthMask(GL_TRUE);
     const Vec3 ground = background.rgb() * (target ? background.a : 1.f);

@@ -81,6 +81,10 @@ public:
     /// The part of the viewport that it clears and draws in, the picture keeping the viewport's shape: for
     /// one that fills only a strip of it. In XML "x y width height", as shares of the viewport.
     Rect scissor{Vec2(0.f), Vec2(1.f)};
+    /// The span of the depth buffer that its pictures take, in XML "near far". A camera that clears nothing
+    /// and draws over another within a span that lies nearer than all that the other drew shows in front of
+    /// it, as if it had cleared the depth first.
+    Vec2 depthRange{0.f, 1.f};
     /// Distances count this many times when a level of detail is chosen; more for a small picture.
     float detailBias = 1.f;
     /// Shows the plainer forms of models at the qualities that call for them: for the ride, whose frames are

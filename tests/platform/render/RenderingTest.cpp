@@ -132,6 +132,23 @@ TEST_F(RenderingTest, ACameraClearsAndDrawsOnlyWithinItsScissorAndKeepsItsViewpo
     EXPECT_THAT(picture.at(48, 48), Shows(0, 255, 0));
 }
 
+TEST_F(RenderingTest, ACameraThatClearsNothingShowsInFrontWithinANearerSpanOfDepth) {
+    // The overlay's quads lie farther in its view than the scene's does in the main camera's, and keep their
+    // own order.
+    for (const auto& [range, shown] :
+         {std::pair("0 1", Pixel{255, 0, 0, 255}), std::pair("0 0.1", Pixel{0, 255, 0, 255})}) {
+        show(
+            std::string(
+                R"(<Camera name="overlay" fieldOfView="90" depth="1" clear="Nothing" layers="4" depthRange=")") +
+            range + R"("/>
+            <Quad material="unlit" color="#ff0000" position="0 0 2" scale="8 8 1"/>
+            <Quad material="unlit" color="#00ff00" position="0 0 2.5" scale="8 8 1" layer="4"/>
+            <Quad material="unlit" color="#000000" position="0 0 3" scale="8 8 1" layer="4"/>)");
+        ASSERT_TRUE(parseValue("all but 4", Camera::main()->layers));
+        EXPECT_THAT(middle(), Shows(shown.r, shown.g, shown.b)) << range;
+    }
+}
+
 TEST_F(RenderingTest, TheSceneIsLeftUndrawnOnlyWhileAnOpaquePanelCoversTheWholeScreen) {
     const std::pair<const char*, bool> cases[] = {
         {R"(<Panel color="#204060"/>)", true},
