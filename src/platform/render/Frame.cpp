@@ -36,7 +36,9 @@ void clearToBlack(const RenderTarget* target) {
 }
 
 void drawSceneCameras(const std::vector<Camera*>& cameras, const InterfaceCover& cover) {
-    const auto showsScene = [](const Camera* camera) { return !camera->target && !camera->overInterface; };
+    const auto showsScene = [](const Camera* camera) {
+        return camera->isRunning() && !camera->target && !camera->overInterface;
+    };
     const auto first = std::ranges::find_if(cameras, showsScene);
     if (first == cameras.end()) return clearToBlack(nullptr);
     const bool wasHidden = std::exchange(stage().sceneHidden, cover.hidesTheScreen());
@@ -79,9 +81,9 @@ GraphicsSettings& graphicsSettings() {
 void drawFrame() {
     if (!screen().hasGraphics || screen().size.x <= 0 || screen().size.y <= 0) return;
     stage().drawn = {};
-    const std::vector<Camera*>& cameras = stage().camerasInOrder();
+    const std::vector<Camera*>& cameras = stage().camerasToDraw();
     for (Camera* camera : cameras) {
-        if (camera->target) camera->render();
+        if (camera->isRunning() && camera->target) camera->render();
     }
     // Found once: the cameras' pictures and their own mirrors leave the interface as it is.
     const InterfaceCover cover = findInterfaceCover();
@@ -89,7 +91,7 @@ void drawFrame() {
     bindWindow();
     drawInterface(cover);
     for (Camera* camera : cameras) {
-        if (!camera->target && camera->overInterface) camera->render();
+        if (camera->isRunning() && !camera->target && camera->overInterface) camera->render();
     }
 }
 

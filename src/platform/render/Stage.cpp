@@ -15,6 +15,11 @@ const std::vector<Camera*>& Stage::camerasInOrder() {
     return cameras;
 }
 
+const std::vector<Camera*>& Stage::camerasToDraw() {
+    drawing_ = camerasInOrder();
+    return drawing_;
+}
+
 void Stage::expect(const Material& material) {
     if (!screen().hasGraphics || material.renderQueue() < 0) return;
     if (std::ranges::count(expected_, material.shaderName(), &Material::shaderName) == 0) {

@@ -22,6 +22,9 @@ public:
 
     /// Sorted by depth; equal ones in the order they came.
     const std::vector<Camera*>& camerasInOrder();
+    /// The same, copied for a frame to draw: drawing one camera may bring in another or switch one off, as a
+    /// wet road's first reflection does. Those switched off meanwhile are no longer running.
+    const std::vector<Camera*>& camerasToDraw();
 
     /// Notes a material that may be drawn later, so that its shader is compiled before it is first seen.
     void expect(const Material& material);
@@ -44,6 +47,7 @@ public:
     bool sceneHidden = false;
 
 private:
+    std::vector<Camera*> drawing_;
     std::vector<Material> expected_;
     /// Those that the window has drawn, of the scene loaded as `warmedScene_`.
     std::vector<Material> warmed_;

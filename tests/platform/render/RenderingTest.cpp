@@ -132,6 +132,29 @@ TEST_F(RenderingTest, ACameraClearsAndDrawsOnlyWithinItsScissorAndKeepsItsViewpo
     EXPECT_THAT(picture.at(48, 48), Shows(0, 255, 0));
 }
 
+TEST_F(RenderingTest, CamerasThatADrawnModelBringsInOrSwitchesOffWaitForTheNextFrame) {
+    show(R"(<Camera name="over" depth="1" background="#00ff00"/>
+            <Quad name="screen" material="unlit" position="0 0 1"/>)");
+    Object& over = *findObject("over");
+    std::vector<Camera*> brought;
+    // Enough new cameras that the list of them moves in memory while it is being drawn.
+    const Subscription feed = findObject("screen")->get<Quad>()->willBeDrawn.subscribe([&](Camera&) {
+        if (!over.activeSelf()) return;
+        over.setActive(false);
+        for (int index = 0; index < 40; ++index) {
+            Camera& camera = Object::create("brought").add<Camera>();
+            camera.depth = 2;
+            camera.clear = ClearMode::Nothing;
+            camera.layers = LayerMask{0};
+            brought.push_back(&camera);
+        }
+    });
+    EXPECT_THAT(middle(), Shows(255, 255, 255));
+    brought.front()->clear = ClearMode::Color;
+    brought.front()->background = Color{1.f, 0.f, 0.f, 1.f};
+    EXPECT_THAT(middle(), Shows(255, 0, 0));
+}
+
 TEST_F(RenderingTest, ACameraThatClearsNothingShowsInFrontWithinANearerSpanOfDepth) {
     // The overlay's quads lie farther in its view than the scene's does in the main camera's, and keep their
     // own order.
