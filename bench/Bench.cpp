@@ -149,7 +149,7 @@ void Bench::timeFrames(benchmark::State& state, const TimedFrames& frames) {
     // A moment in which the machine is slow seldom falls on the same frame of two takes, while what makes a
     // frame of the game slow does so in every take.
     std::vector<double> medians(framesATake);
-    double slowestTake = 0.;
+    double worstTake = 0.;
     for (std::size_t frame = 0; frame < framesATake; ++frame) {
         std::vector<double> ofFrame;
         for (std::size_t take = 0; take < takes; ++take) {
@@ -164,12 +164,12 @@ void Bench::timeFrames(benchmark::State& state, const TimedFrames& frames) {
     }
     for (std::size_t take = 0; take < takes; ++take) {
         const auto first = times.begin() + static_cast<std::ptrdiff_t>(take * framesATake);
-        slowestTake =
-            std::max(slowestTake, p99OverMedian({first, first + static_cast<std::ptrdiff_t>(framesATake)}));
+        worstTake =
+            std::max(worstTake, p99OverMedian({first, first + static_cast<std::ptrdiff_t>(framesATake)}));
     }
     state.counters["floors"] = percentile(times, 0.5) / percentile(floors, 0.5);
     state.counters["p99/median"] = p99OverMedian(medians);
-    if (takes > 1) state.counters["worst take's p99/median"] = slowestTake;
+    if (takes > 1) state.counters["worst take's p99/median"] = worstTake;
     state.counters["slowest/median"] = percentile(times, 1.0) / percentile(times, 0.5);
     state.counters["triangles"] = *std::ranges::max_element(triangles);
     state.counters["ms/floor"] = percentile(floors, 0.5) * 1000.;
