@@ -127,7 +127,9 @@ int main(int count, char** arguments) {
         CLI::App program("Renders a contact sheet of vehicles; see docs/vehicles.md.", "brakmoor-sheet");
         program.add_option("TEMPLATES", options.prefixes, "The start of their names, such as Cars/")
             ->required();
-        program.add_option("--views", options.views, "side, front, rear, behind, above, camPivot, headPivot")
+        program
+            .add_option("--views", options.views,
+                        "Separated by commas: side, front, rear, behind, above, camPivot, headPivot")
             ->delimiter(',')
             ->allow_extra_args(false);
         program.add_option("--out", options.file, "The PNG file to write");
