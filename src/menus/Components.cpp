@@ -23,6 +23,7 @@
 #include "menus/online/MultiPlayerController.h"
 #include "menus/online/OnlineRacesController.h"
 #include "menus/online/Room.h"
+#include "menus/online/RoomSearch.h"
 #include "menus/playcenter/PlayCenterController.h"
 #include "menus/profile/ProfileEditorController.h"
 #include "menus/story/GPUCacher.h"
@@ -35,6 +36,7 @@ namespace brakmoor {
 
 void registerMenuComponents(ComponentRegistry& registry) {
     registry.add<OnlineRacesController>("OnlineRacesController");
+    registry.add<RoomSearch>("RoomSearch");
     registry.add<MultiPlayerController>("MultiPlayerController");
     registry.add<Room>("Room");
     registry.add<CustomizeUIController>("CustomizeUIController");

@@ -1,7 +1,6 @@
 #include "online/Components.h"
 
 #include "online/client/MultiplayerConnection.h"
-#include "online/client/RoomSearch.h"
 #include "online/race/MultiPlayerTrafficController.h"
 #include "online/race/MultiPlayerUIController.h"
 #include "online/race/OnlineRaceController.h"
@@ -12,7 +11,6 @@ namespace brakmoor {
 
 void registerOnlineComponents(ComponentRegistry& registry) {
     registry.add<MultiplayerConnection>("MultiplayerConnection");
-    registry.add<RoomSearch>("RoomSearch");
     registry.add<MultiPlayerTrafficController>("MultiPlayerTrafficController");
     registry.add<MultiPlayerUIController>("MultiPlayerUIController");
     registry.add<OnlineRaceController>("OnlineRaceController");

@@ -2,8 +2,8 @@
 #include <fmt/core.h>
 
 #include "core/settings/Config.h"
+#include "menus/online/RoomSearch.h"
 #include "online/client/MultiplayerConnection.h"
-#include "online/client/RoomSearch.h"
 #include "online/client/Season.h"
 #include "online/race/OnlineRaceController.h"
 #include "platform/net/CurlClient.h"

@@ -10,9 +10,9 @@
 #include "services/application/ApplicationController.h"
 #include "widgets/bikes/BikeLooks.h"
 #include "widgets/helpers/GetChild.h"
+#include "widgets/navigation/CoinPayment.h"
 #include "widgets/navigation/MenuNavigation.h"
-#include "widgets/navigation/Storefront.h"
-#include "widgets/overlays/PopupController.h"
+#include "widgets/navigation/Overlay.h"
 #include "widgets/sound/MenuSoundController.h"
 #include "widgets/trainer/Funnel.h"
 #include "widgets/trainer/TrainerController.h"
@@ -46,20 +46,6 @@ void pointAt(TrainingTypes step, RectPart* target, float radius) {
     TrainerController::display(step, target, radius, true, 0.f);
 }
 
-/// Takes the price, or else offers the way to the store.
-bool pay(int price, CoinTransactionType reason, std::string_view shortageTerm) {
-    if (DataController::coins() < price) {
-        PopupController::display(translate("warning"), translate(shortageTerm));
-        PopupController::addButton(translate("no"), nullptr, PopupButtonColor::GRAY);
-        PopupController::addButton(
-            translate("yes"), [] { openStore(StoreTypes::Coin); }, PopupButtonColor::YELLOW);
-        return false;
-    }
-    DataController::removeCoins(price, reason);
-    MenuSoundController::playFromPool(AudioType::UI_PURCHASE);
-    return true;
-}
-
 }  // namespace
 
 void GarageTab::bind(Bindings& scene) {
@@ -85,10 +71,15 @@ void GarageController::bind(Bindings& scene) {
     scene.reference("purchasePrice", purchasePrice);
     scene.reference("nextButtonGO", nextButtonGO);
     scene.reference("buyButtonGO", buyButtonGO);
+    for (const Handle<Object>& button : {nextButtonGO, buyButtonGO}) {
+        if (!button->get<Image>()) scene.node().fail(fmt::format("needs a picture on {}", button->path()));
+    }
     scene.reference("cancelButtonGO", cancelButtonGO);
     scene.required("selectedTabColor", selectedTabColor);
     scene.required("normalTabColor", normalTabColor);
     scene.records("tab", tabs_);
+    if (std::ranges::find(tabs_, GarageTabType::Upgrades, &GarageTab::type) == tabs_.end())
+        scene.node().fail("needs a tab of type Upgrades, which the guide points at");
     stats_.bind(scene);
     items_.bind(scene);
 
@@ -128,14 +119,12 @@ void GarageController::display() {
     if (!bike().isPurchased()) {
         if (!DataController::shouldDisplayTrainerForFirstMotoBuy()) return;
         reachFunnelStep(Landing_MotoBuyButtonShown);
-        pointAt(TrainingTypes::FirstMotoBuy, buyButtonGO.get(), kLargeHole);
+        pointAt(TrainingTypes::FirstMotoBuy, buyButtonGO->get<Image>(), kLargeHole);
     } else if (DataController::shouldDisplayTrainerForUpgrade() &&
                bike().upgradeLevel(UpgradeKind::MaxSpeed) == 0) {
         reachFunnelStep(Upgrade_GarageButtonClicked);
         reachFunnelStep(Upgrade_UpgradeButtonsShown);
-        pointAt(TrainingTypes::FirstUpgrade,
-                std::ranges::find(tabs_, GarageTabType::Upgrades, &GarageTab::type)->button.get(),
-                kMediumHole);
+        pointAt(TrainingTypes::FirstUpgrade, upgradesTab().button.get(), kMediumHole);
     }
 }
 
@@ -184,7 +173,7 @@ void GarageController::showOwnership() {
     disablePurchaseBar();
 }
 
-void GarageController::showPurchaseBar() {
+void GarageController::updatePurchaseBar() {
     const bool owned = bike().isPurchased();
     const bool selling = !owned || items_.previewed();
     purchasePrice->setText(groupDigits(bike().price) + "©");
@@ -192,15 +181,15 @@ void GarageController::showPurchaseBar() {
     for (const GarageTab& tab : tabs_) {
         tab.button->object().setActive(owned);
     }
-    nextButtonGO->object().setActive(!selling);
-    buyButtonGO->object().setActive(selling);
+    nextButtonGO->setActive(!selling);
+    buyButtonGO->setActive(selling);
     // A player without a bike has nothing to go back to.
     cancelButtonGO->setActive(selling && cars()[lastSelectedUsableCarIndex].isPurchased());
 }
 
 void GarageController::disablePurchaseBar() {
     items_.endPreview();
-    showPurchaseBar();
+    updatePurchaseBar();
 }
 
 void GarageController::buttonCancelClicked() {
@@ -219,15 +208,15 @@ void GarageController::buttonNextClicked() {
 void GarageController::buttonBuyClicked() {
     if (!bike().isPurchased()) return buyBike();
     if (!items_.previewed()) return;
-    if (!pay(items_.itemOf(*items_.previewed()).price, CoinTransactionType::GARAGEITEM,
-             "notenoughcoinsforitem"))
+    if (!payOrOfferStore(items_.itemOf(*items_.previewed()).price, CoinTransactionType::GARAGEITEM,
+                         "notenoughcoinsforitem"))
         return;
     items_.keepPreviewed();
-    showPurchaseBar();
+    updatePurchaseBar();
 }
 
 void GarageController::buyBike() {
-    if (!pay(bike().price, CoinTransactionType::CARPURCHASE, "notenoughcoinsforitem")) return;
+    if (!payOrOfferStore(bike().price, CoinTransactionType::CARPURCHASE, "notenoughcoinsforitem")) return;
     bike().setPurchased(true);
     showOwnership();
     startRoutine(guideAfterFirstBike());
@@ -245,14 +234,16 @@ Routine GarageController::guideAfterFirstBike() {
     if (!DataController::shouldDisplayFirstRaceFromGarage()) co_return;
     DataController::shouldDisplayFirstRaceFromGarage.set(false);
     reachFunnelStep(Landing_NextButtonShown);
-    pointAt(TrainingTypes::FirstRaceFromGarage, nextButtonGO.get(), kLargeHole);
+    pointAt(TrainingTypes::FirstRaceFromGarage, nextButtonGO->get<Image>(), kLargeHole);
 }
 
 void GarageController::buttonUpgradeClicked(const std::string& upgradeType) {
     const UpgradeKind kind = upgradeKindNamed(upgradeType);
     if (!bike().isPurchased() || bike().upgradeLevel(kind) >= bike().maxUpgrades(kind)) return;
     if (DataController::shouldDisplayTrainerForUpgrade()) guideUpgrade(kind);
-    if (!pay(bike().upgradePrice(kind), CoinTransactionType::CARUPGRADE, "notenoughcoinsforupgrade")) return;
+    if (!payOrOfferStore(bike().upgradePrice(kind), CoinTransactionType::CARUPGRADE,
+                         "notenoughcoinsforupgrade"))
+        return;
     bike().increaseUpgradeLevel(kind);
     stats_.show(bike());
     QXAnalytics::LogEvent("upgrade_applied", {{"moto_id", bike().model},
@@ -267,7 +258,7 @@ void GarageController::guideUpgrade(UpgradeKind kind) {
         reachFunnelStep(Upgrade_UpgradeMaxAccelerationButtonShown);
     } else if (kind == UpgradeKind::Acceleration) {
         reachFunnelStep(Upgrade_UpgradeMaxAccelerationButtonClicked);
-        pointAt(TrainingTypes::FirstUpgrade, nextButtonGO.get(), kSmallHole);
+        pointAt(TrainingTypes::FirstUpgrade, nextButtonGO->get<Image>(), kSmallHole);
         DataController::shouldDisplayTrainerForUpgrade.set(false);
         reachFunnelStep(Upgrade_NextButtonShown);
     }
@@ -284,7 +275,7 @@ void GarageController::lookClicked(Look look) {
     } else {
         items_.preview(look);
     }
-    showPurchaseBar();
+    updatePurchaseBar();
 }
 
 void GarageController::tabClicked(Object& button) {
@@ -295,6 +286,11 @@ void GarageController::tabClicked(Object& button) {
     if (tab->container->activeSelf()) return closeTab(*tab);
     deactivateAllTabs();
     openTab(*tab);
+}
+
+GarageTab& GarageController::upgradesTab() {
+    // The scene is refused without one.
+    return *std::ranges::find(tabs_, GarageTabType::Upgrades, &GarageTab::type);
 }
 
 void GarageController::deactivateAllTabs() {

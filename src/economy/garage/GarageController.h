@@ -41,7 +41,10 @@ private:
     void currentCarChanged(const std::string& model);
     void showBike();
     void showOwnership();
-    void showPurchaseBar();
+    /// Shows the buy bar while something is for sale (the bike on the stand, or a look being tried on), and
+    /// otherwise the tabs and the way on to the races.
+    void updatePurchaseBar();
+    /// Ends the preview of a look, and so closes the buy bar unless the bike itself is for sale.
     void disablePurchaseBar();
 
     void browse(int step);
@@ -53,6 +56,7 @@ private:
     void guideUpgrade(UpgradeKind kind);
     void lookClicked(Look look);
 
+    GarageTab& upgradesTab();
     void tabClicked(Object& button);
     void openTab(GarageTab& tab);
     void closeTab(GarageTab& tab);
@@ -69,8 +73,9 @@ private:
     Handle<Object> carProperties;
     Handle<Object> purchasePriceContainerGO;
     Handle<Text> purchasePrice;
-    Handle<Image> nextButtonGO;
-    Handle<Image> buyButtonGO;
+    /// Buttons, whose pictures the guide points at.
+    Handle<Object> nextButtonGO;
+    Handle<Object> buyButtonGO;
     Handle<Object> cancelButtonGO;
     std::vector<GarageTab> tabs_;
     Color selectedTabColor;

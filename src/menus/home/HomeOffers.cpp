@@ -33,6 +33,7 @@ void HomeOffers::bind(Bindings& scene) {
     scene.reference("watchAndEarnReward", watchAndEarnReward);
     scene.reference("gameOfferIconGO", gameOfferIconGO);
     scene.reference("gameOfferImageGO", gameOfferImageGO);
+    if (!gameOfferImageGO->get<Image>()) scene.node().fail("needs a picture on gameOfferImageGO");
     scene.reference("rateIconGO", rateIconGO);
     scene.reference("likeIconGO", likeIconGO);
     scene.reference("likeIconCoinsGO", likeIconCoinsGO);
@@ -85,7 +86,7 @@ void HomeOffers::displayNextOfferIcon() {
     if (like) likeIconCoinsLabel->setText(groupDigits(like->coins));
     if (!app) return;
     Utilities::loadImageWithCache(app->appIcon, *this, [this](TexturePtr picture) {
-        if (picture) gameOfferImageGO->setTexture(std::move(picture));
+        if (picture) gameOfferImageGO->get<Image>()->setTexture(std::move(picture));
     });
 }
 

@@ -29,7 +29,8 @@ private:
     Handle<Object> watchAndEarnGO;
     Handle<Text> watchAndEarnReward;
     Handle<Object> gameOfferIconGO;
-    Handle<Image> gameOfferImageGO;
+    /// Takes the offered game's downloaded icon as its picture.
+    Handle<Object> gameOfferImageGO;
     Handle<Object> rateIconGO;
     Handle<Object> likeIconGO;
     Handle<Object> likeIconCoinsGO;

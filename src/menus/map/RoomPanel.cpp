@@ -3,7 +3,7 @@
 #include "core/player/DataController.h"
 #include "core/racing/RacingController.h"
 #include "online/client/MultiplayerConnection.h"
-#include "online/client/RoomSearch.h"
+#include "menus/online/RoomSearch.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"

@@ -3,14 +3,13 @@
 #include "core/AppState.h"
 #include "core/player/DataController.h"
 #include "platform/scene/Bindings.h"
-#include "platform/text/Localization.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "widgets/helpers/Formats.h"
 #include "widgets/helpers/GetChild.h"
+#include "widgets/navigation/CoinPayment.h"
+#include "widgets/navigation/Overlay.h"
 #include "widgets/navigation/RaceLaunch.h"
-#include "widgets/navigation/Storefront.h"
-#include "widgets/overlays/PopupController.h"
 #include "widgets/sound/MenuSoundController.h"
 
 namespace brakmoor {
@@ -82,18 +81,11 @@ void WeatherPanel::buttonWeatherClicked(Object& weatherButtonObj) {
 
 void WeatherPanel::buttonBuyWeather() {
     const WeatherType weather = appState().currentWeatherType;
-    if (DataController::coins() < priceOf(weather)) {
-        PopupController::display(translate("warning"), translate("notenoughcoinsforitem"));
-        PopupController::addButton(translate("no"), nullptr, PopupButtonColor::GRAY);
-        PopupController::addButton(
-            translate("yes"), [] { openStore(StoreTypes::Coin); }, PopupButtonColor::YELLOW);
+    if (!payOrOfferStore(priceOf(weather), CoinTransactionType::LEVELPURCHASE, "notenoughcoinsforitem"))
         return;
-    }
-    DataController::removeCoins(priceOf(weather), CoinTransactionType::LEVELPURCHASE);
     DataController::unlockWeatherForLevel(level_->type, weather);
     DataController::setSelectedWeatherForLevel(level_->type, weather);
     updateWeathers();
-    MenuSoundController::playFromPool(AudioType::UI_PURCHASE);
 }
 
 void WeatherPanel::gotoGame() {

@@ -6,9 +6,7 @@
 #include "platform/data/Encoding.h"
 #include "platform/data/Json.h"
 #include "platform/net/Http.h"
-#include "platform/text/Localization.h"
 #include "widgets/overlays/LoadingController.h"
-#include "widgets/overlays/PopupController.h"
 
 namespace brakmoor {
 namespace {
@@ -51,18 +49,12 @@ const MultiPlayerGameType* offeredRoom(int index) {
     return listed && rooms[index].TargetDistance > 0 && rooms[index].Bet >= 0 ? &rooms[index] : nullptr;
 }
 
-bool canAffordStake() {
-    return DataController::coins() >= onlineSession().SelectedRoomType.Bet;
+int stake() {
+    return onlineSession().SelectedRoomType.Bet;
 }
 
 void takeStake() {
-    DataController::removeCoins(onlineSession().SelectedRoomType.Bet, CoinTransactionType::MULTIPLAYERBET);
-}
-
-void tellStakeIsLacking(std::function<void()> goToStore) {
-    PopupController::display(translate("warning"), translate("notenoughcoinsforroom"));
-    PopupController::addButton(translate("no"), nullptr, PopupButtonColor::GRAY);
-    PopupController::addButton(translate("yes"), std::move(goToStore), PopupButtonColor::YELLOW);
+    DataController::removeCoins(stake(), CoinTransactionType::MULTIPLAYERBET);
 }
 
 Routine MultiplayerConnection::FindRandomOpponent(ResultHandler result) {

@@ -24,10 +24,9 @@ inline OnlineSession& onlineSession() {
 /// That entry of the remote settings' list; null when there is none, or it has no distance to race.
 const MultiPlayerGameType* offeredRoom(int index);
 
-bool canAffordStake();
+/// The selected room's stake, in coins.
+int stake();
 void takeStake();
-/// Says that the stake is lacking, and offers a way to the store.
-void tellStakeIsLacking(std::function<void()> goToStore);
 
 /// Outlives scenes, so that an upload does too.
 class MultiplayerConnection : public Component, public Singleton<MultiplayerConnection> {

@@ -6,6 +6,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/TextLayout.h"
 #include "race/director/GameController.h"
+#include "widgets/navigation/CoinPayment.h"
 #include "widgets/overlays/LoadingController.h"
 #include "widgets/overlays/PopupController.h"
 
@@ -23,12 +24,10 @@ void Rematch::bind(Bindings& scene) {
 }
 
 bool Rematch::checkStake() {
-    if (canAffordStake()) return true;
-    tellStakeIsLacking([] {
+    return affordOrOfferStore(stake(), "notenoughcoinsforroom", [] {
         appState().shouldForwardToStore = true;
         GameController::instance()->leaveFor(GameController::kMenuScene);
     });
-    return false;
 }
 
 void Rematch::requestMultiplayerRematch(const FinishTimes& times) {

@@ -1,8 +1,9 @@
-#include "online/client/RoomSearch.h"
+#include "menus/online/RoomSearch.h"
 
 #include "online/client/MultiplayerConnection.h"
 #include "platform/text/Localization.h"
 #include "services/analytics/QXAnalytics.h"
+#include "widgets/navigation/CoinPayment.h"
 #include "widgets/navigation/OpponentSearch.h"
 #include "widgets/navigation/RaceLaunch.h"
 #include "widgets/navigation/Storefront.h"
@@ -12,8 +13,7 @@ namespace brakmoor {
 namespace {
 
 bool checkStake() {
-    if (!canAffordStake()) tellStakeIsLacking([] { openStore(StoreTypes::Coin); });
-    return canAffordStake();
+    return affordOrOfferStore(stake(), "notenoughcoinsforroom");
 }
 
 }  // namespace
