@@ -11,13 +11,13 @@ TEST(RaceOrder, LevelRidersShareAPositionAndAFinishedOneKeepsHis) {
     EXPECT_EQ(order.getRacePosition(1), 2);
 
     order.end(2, 30.f);
-    order.riders[0].distance = 3.f;
+    order.riders[0].kilometres = 3.f;
     EXPECT_EQ(order.getRacePosition(0), 2) << "passing the winner after the line gains nothing";
     EXPECT_EQ(order.getActiveRacerCount(), 2);
 }
 
 TEST(RaceOrder, TheLastRiderIsNeverOneAlreadyEliminated) {
-    RaceOrder order{{{2.f}, {.distance = 0.5f, .finalPos = 4, .eliminated = true}, {1.f}, {1.f}}};
+    RaceOrder order{{{2.f}, {.kilometres = 0.5f, .finalPos = 4, .eliminated = true}, {1.f}, {1.f}}};
     EXPECT_EQ(order.lastRacer(), 2u);
 }
 

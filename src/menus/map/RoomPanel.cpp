@@ -2,8 +2,9 @@
 
 #include "core/player/DataController.h"
 #include "core/racing/RacingController.h"
-#include "online/client/MultiplayerConnection.h"
+#include "core/util/Units.h"
 #include "menus/online/RoomSearch.h"
+#include "online/client/MultiplayerConnection.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -65,7 +66,7 @@ void RoomPanel::setCurrentRoomInfo() {
     roomTitle->setColor(room.Color);
     roomOnline->setText(std::to_string(room.Online));
     roomPrize->setText(groupDigits(room.Bet));
-    roomDistance->setText(distanceText(room.TargetDistance * 1000.f));
+    roomDistance->setText(distanceText(metresOf(room.TargetDistance)));
     const bool locked = !offered || RacingController::instance()->currentMap().isLocked();
     roomLockGO->setActive(locked);
     findButtonGO->setActive(!locked);

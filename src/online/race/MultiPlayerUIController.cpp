@@ -70,7 +70,7 @@ void MultiPlayerUIController::start() {
 
 void MultiPlayerUIController::UpdateRacerCursors() {
     for (const std::size_t index : {kPlayer, kOpponent}) {
-        order_.riders[index].distance = bikeOf(index).getDistance();
+        order_.riders[index].kilometres = bikeOf(index).getDistance();
     }
     for (const std::size_t index : {kPlayer, kOpponent}) {
         if (!order_.riders[index].raceEnded()) UpdateCursor(index);
@@ -79,7 +79,7 @@ void MultiPlayerUIController::UpdateRacerCursors() {
 
 void MultiPlayerUIController::UpdateCursor(std::size_t index) {
     RacerCursor& cursor = racerCursors_[index];
-    const float distance = order_.riders[index].distance;
+    const float distance = order_.riders[index].kilometres;
     const auto target = static_cast<float>(onlineSession().SelectedRoomType.TargetDistance);
     const int position = order_.getRacePosition(index);
     if (runState().isInGame()) cursor.showPosition(position);
@@ -87,7 +87,7 @@ void MultiPlayerUIController::UpdateCursor(std::size_t index) {
     if (index == kPlayer) {
         playerPosition_->setText(std::to_string(position));
     } else {
-        cursor.showMarker(bikeOf(index).getPosition(), distance - order_.riders[kPlayer].distance);
+        cursor.showMarker(bikeOf(index).getPosition(), distance - order_.riders[kPlayer].kilometres);
     }
 
     if (distance < target) return;

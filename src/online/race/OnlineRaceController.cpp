@@ -1,5 +1,6 @@
 #include "online/race/OnlineRaceController.h"
 
+#include "core/util/Units.h"
 #include "online/client/MultiplayerConnection.h"
 #include "online/race/MultiPlayerUIController.h"
 #include "online/race/OpponentReplay.h"
@@ -29,7 +30,7 @@ void OnlineRaceController::bind(Bindings& scene) {
 }
 
 float OnlineRaceController::targetDistance() const {
-    return static_cast<float>(onlineSession().SelectedRoomType.TargetDistance) * 1000.f;
+    return metresOf(static_cast<float>(onlineSession().SelectedRoomType.TargetDistance));
 }
 
 void OnlineRaceController::lineUp() {

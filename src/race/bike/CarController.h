@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/catalogue/CarData.h"
+#include "core/util/Units.h"
 #include "race/Blinker.h"
 #include "race/bike/BikeBody.h"
 #include "race/bike/Drivetrain.h"
@@ -54,7 +55,7 @@ public:
     Vec3 getPosition() const { return object().localPosition(); }
     float metresRidden() const { return totalDistance + getPosition().z; }
     /// Kilometres.
-    float getDistance() const { return metresRidden() / 1000.f; }
+    float getDistance() const { return kilometresOf(metresRidden()); }
     /// How far from the middle of the road the bike can go.
     float availableRoadWidth() const { return roadWidth - halfWidth; }
     /// Metres per second sideways at full lock.

@@ -1,6 +1,7 @@
 // One vehicle other than the bikes of the players: traffic, a police car or a rival rider.
 #pragma once
 
+#include "core/util/Units.h"
 #include "race/Blinker.h"
 #include "race/director/RunState.h"
 #include "race/traffic/AIDriver.h"
@@ -58,7 +59,7 @@ public:
     float frontZ() const { return z() + halfLength; }
     float backZ() const { return z() - halfLength; }
     /// Kilometres.
-    float getDistance() const { return (totalDistance + z()) / 1000.f; }
+    float getDistance() const { return kilometresOf(totalDistance + z()); }
     RoadUser asRoadUser() const {
         return {currentLaneIndex, z(), halfLength, speed, type == AIType::POLICE, isSameDirection};
     }

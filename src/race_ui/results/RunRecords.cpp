@@ -8,6 +8,7 @@
 #include "core/racing/MissionsManager.h"
 #include "core/racing/RacingController.h"
 #include "core/settings/Config.h"
+#include "core/util/Units.h"
 #include "platform/services/GameService.h"
 #include "race/bike/CarController.h"
 #include "race/director/RunAnalytics.h"
@@ -66,7 +67,7 @@ void unlockAchievements() {
     const RunScore& score = runScore();
     // These three goals must be passed, not merely reached.
     prepareReached("throttle", std::nextafter(runState().carController->maxGasDuration, 0.f), {20, 50, 90});
-    prepareReached("distance", score.finalDistance * 1000.f, {5000, 15000, 20000});
+    prepareReached("distance", metresOf(score.finalDistance), {5000, 15000, 20000});
     prepareReached("score", score.finalScore, {10000, 50000, 100000});
     prepareReached("multiplier", score.maxScoreMultiplier, {10, 30, 50});
     prepareReached("nearpasses", score.finalNearPassCount, {30, 50, 80});

@@ -8,7 +8,7 @@ namespace brakmoor {
 
 int RaceOrder::getRacePosition(std::size_t index) const {
     const auto isAhead = [&](const RiderProgress& other) {
-        return !other.eliminated && other.distance > riders[index].distance;
+        return !other.eliminated && other.kilometres > riders[index].kilometres;
     };
     int position = 1 + static_cast<int>(std::ranges::count_if(riders, isAhead));
     while (std::ranges::count(riders, position, &RiderProgress::finalPos) > 0) {

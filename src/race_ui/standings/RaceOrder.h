@@ -7,8 +7,8 @@
 namespace brakmoor {
 
 struct RiderProgress {
-    /// Kilometres.
-    float distance = 0.f;
+    /// Along the road from the start.
+    float kilometres = 0.f;
     /// The race time at which the rider's race ended.
     float finalTime = 0.f;
     /// 0 while the rider still races.

@@ -4,6 +4,7 @@
 
 #include "core/player/DataController.h"
 #include "core/racing/RacingController.h"
+#include "core/util/Units.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/graphics/Text.h"
@@ -24,7 +25,6 @@ constexpr std::size_t kPlayer = 0;
 // Seconds.
 constexpr float kOutOfTimeDelay = 0.5f;
 constexpr float kEliminationDelay = 1.f;
-constexpr float kSecondsPerHour = 3600.f;
 constexpr int kLossesBeforeSkipOffer = 2;
 /// What the hardest race adds to a rival's shown rating.
 constexpr float kRatingOfDifficulty = 70.f;
@@ -110,10 +110,10 @@ AIController* RacingUIController::vehicleOf(std::size_t index) const {
 
 void RacingUIController::lateUpdate() {
     if (!race_ || decided_) return;
-    order_.riders[kPlayer].distance = runState().carController->getDistance();
+    order_.riders[kPlayer].kilometres = runState().carController->getDistance();
     for (std::size_t index = 1; index < cursors_.size(); ++index) {
         if (const AIController* vehicle = vehicleOf(index))
-            order_.riders[index].distance = vehicle->getDistance();
+            order_.riders[index].kilometres = vehicle->getDistance();
     }
     for (std::size_t index = 0; index < cursors_.size(); ++index) {
         if (!order_.riders[index].raceEnded()) updateRider(index);
@@ -125,8 +125,8 @@ void RacingUIController::lateUpdate() {
 
 void RacingUIController::updateRider(std::size_t index) {
     RacerCursor& cursor = cursors_[index];
-    const float distance = order_.riders[index].distance;
-    const float gap = distance - order_.riders[kPlayer].distance;
+    const float kilometres = order_.riders[index].kilometres;
+    const float gap = kilometres - order_.riders[kPlayer].kilometres;
     const int position = order_.getRacePosition(index);
     if (index == kPlayer) playerPosition_->setText(std::to_string(position));
     cursor.showPosition(position);
@@ -134,8 +134,8 @@ void RacingUIController::updateRider(std::size_t index) {
 
     // Without a finish, the bar shows the kilometre of road around the player.
     if (race_->raceMode == RaceMode::Elimination) return cursor.showProgress(gap + 0.5f);
-    cursor.showProgress(clamp01(distance * 1000.f / race_->distance));
-    if (distance * 1000.f < race_->distance) return;
+    cursor.showProgress(clamp01(metresOf(kilometres) / race_->distance));
+    if (metresOf(kilometres) < race_->distance) return;
     order_.end(index, runState().gameTime());
     cursor.showFinished();
     if (index == kPlayer) endRacing(RaceState::None);
@@ -201,7 +201,7 @@ void RacingUIController::closeStandings() {
         if (order_.riders[index].raceEnded()) continue;
         float time = race_->raceMode == RaceMode::Elimination ? now : 0.f;
         if (const AIController* vehicle = vehicleOf(index); vehicle && time == 0.f) {
-            const float kilometresLeft = race_->distance / 1000.f - order_.riders[index].distance;
+            const float kilometresLeft = kilometresOf(race_->distance) - order_.riders[index].kilometres;
             time = now + kilometresLeft / vehicle->topSpeed * kSecondsPerHour;
         }
         order_.end(index, time);
