@@ -37,7 +37,11 @@ void ExitController::display() {
 void ExitController::updateApps() {
     const std::size_t count = syncedData().exitApps.size();
     for (std::size_t index = 0; index < exitAppsUI.size(); ++index) {
-        index < count ? showApp(index) : exitAppsUI[index].button->object().setActive(false);
+        if (index < count) {
+            showApp(index);
+        } else {
+            exitAppsUI[index].button->object().setActive(false);
+        }
     }
     exitAppsContainer->setActive(count > 0);
 }

@@ -91,7 +91,11 @@ void MissionsController::buttonGotoCurrentMission() {
         std::clamp(DataController::currentMissionId(), 1, MissionsManager::instance()->missions.back().id);
     Object& point = *racePoints_->findChild(std::to_string(id));
     Toggle& toggle = *point.get<Toggle>();
-    toggle.isOn() ? buttonRaceClicked(point) : toggle.setOn(true);
+    if (toggle.isOn()) {
+        buttonRaceClicked(point);
+    } else {
+        toggle.setOn(true);
+    }
 
     const bool guided = DataController::shouldDisplayTrainerForMap();
     DataController::shouldDisplayFirstRaceFromMap.set(guided);

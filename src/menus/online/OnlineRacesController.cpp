@@ -5,8 +5,8 @@
 #include "core/AppState.h"
 #include "menus/modes/MapChoiceScreen.h"
 #include "menus/online/Room.h"
+#include "menus/online/RoomSearch.h"
 #include "online/client/MultiplayerConnection.h"
-#include "online/client/RoomSearch.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/graphics/Image.h"
@@ -109,7 +109,11 @@ void OnlineRacesController::OnRoomButtonClicked(Object& buttonMap) {
 void OnlineRacesController::buttonFindClicked() {
     playClick();
     DataController::shouldDisplayTutorialForOnlineModeMap.set(false);
-    search_->isSearching() ? search_->CancelFindRandomOpponent() : search_->FindRandomOpponent();
+    if (search_->isSearching()) {
+        search_->CancelFindRandomOpponent();
+    } else {
+        search_->FindRandomOpponent();
+    }
 }
 
 void OnlineRacesController::showSearching(bool searching) {

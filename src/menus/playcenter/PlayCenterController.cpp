@@ -63,7 +63,11 @@ void PlayCenterController::updateButtons() {
     const bool signedIn = appState().isLoggedIn;
     const LocalPlayer player = service<GameService>().localPlayer();
     userName->setText(signedIn ? player.name : translate("notsignedin"));
-    player.image ? updateProfileImage(player.image) : updateGoogleProfile();
+    if (player.image) {
+        updateProfileImage(player.image);
+    } else {
+        updateGoogleProfile();
+    }
     loginButtonGO->setActive(!signedIn);
     signoutIconGO->setActive(signedIn);
     for (const Handle<Button>& button : {leaderbordButton, achievementButton, missionButton}) {

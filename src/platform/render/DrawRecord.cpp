@@ -155,8 +155,13 @@ bool noteDescribedState(std::string_view line) {
             const std::optional<TextureKind>& kind = described->kinds[unit][cube ? 1 : 0];
             if (!kind) continue;
             DrawState::Texture& texture = made.textures[unit];
-            (cube ? texture.cube : texture.flat) = Texture::standIn(*kind)->id();
-            (cube ? texture.cubeKind : texture.flatKind) = kind;
+            if (cube) {
+                texture.cube = Texture::standIn(*kind)->id();
+                texture.cubeKind = kind;
+            } else {
+                texture.flat = Texture::standIn(*kind)->id();
+                texture.flatKind = kind;
+            }
         }
     }
     shaderWarmer().note(made);

@@ -55,7 +55,11 @@ protected:
     bool keepFirstInstance() {
         T& self = static_cast<T&>(*this);
         const bool first = instance() == &self;
-        first ? self.object().keepAcrossScenes() : self.object().destroy();
+        if (first) {
+            self.object().keepAcrossScenes();
+        } else {
+            self.object().destroy();
+        }
         return first;
     }
 

@@ -92,7 +92,11 @@ void GameController::start() {
     applyWeather(precipitationOfRun());
 
     runState().carController = InstantiatePlayer(appState().playerCar);
-    online() ? online()->lineUp() : bike().realignPosition(true);
+    if (online()) {
+        online()->lineUp();
+    } else {
+        bike().realignPosition(true);
+    }
     if (finishDistance()) finishLine_ = instantiate("General/FinishLine");
     QXAnalytics::LogScreen(online() ? "multiplayer_game" : "customizable_settings");
 
@@ -380,7 +384,11 @@ void GameController::nextButtonClicked() {
         app.shouldForwardToMultiplayer = true;
     } else if (!isGameType(GameType::Missions)) {
         const bool onMap = RacingController::instance()->currentRacingType == RacingType::NormalRacing;
-        (onMap ? app.shouldForwardToRaces : app.shouldForwardToMap) = true;
+        if (onMap) {
+            app.shouldForwardToRaces = true;
+        } else {
+            app.shouldForwardToMap = true;
+        }
     } else if (const Mission* mission = MissionsManager::instance()->GetCurrentMission()) {
         selectMission(*mission);
         return leaveFor(app.raceSceneName());

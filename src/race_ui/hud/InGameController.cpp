@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/player/DataController.h"
 #include "core/racing/RaceCatalogue.h"
+#include "core/util/Units.h"
 #include "platform/animation/Stopwatch.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Bindings.h"
@@ -34,6 +35,24 @@ constexpr float kLimitedRefresh = 0.2f;
 constexpr float kPopupDuration = 0.6f;
 constexpr float kGlassHold = 1.f;
 constexpr float kGlassFade = 2.f;
+
+/// How long, in real seconds, each number of the count-down stands before it fades, and how long it fades.
+struct CountTimings {
+    float hold;
+    float fade;
+};
+constexpr CountTimings kCountTimings{0.2f, 0.1f};
+/// On a race's grid the numbers stand longer and fade slowly, so that the start reads as an event.
+constexpr CountTimings kGridCountTimings{0.3f, 0.7f};
+
+// Where a near pass's score pops up: sideways in shares of the screen's width, from its middle or from the
+// bike, and up in interface units.
+constexpr float kNearPassAsideFromSaddle = 0.3f;
+constexpr float kNearPassAsideFromBehind = 0.1f;
+constexpr float kNearPassAsideOfLift = 0.05f;
+constexpr float kNearPassHeight = 220.f;
+/// Lower during a wheelie, where the raised front would hide it.
+constexpr float kNearPassHeightOfLift = 120.f;
 
 const CarController& bike() {
     return *runState().carController;
@@ -120,7 +139,7 @@ void InGameController::showDistance() const {
     const float unit = speedUnitKMH_ ? 1.f : kMilesPerKilometre;
     std::string text = fmt::format("{:.2f}", bike().getDistance() * unit);
     if (const RaceData* race = rivalRace(); race && race->distance > 0.f) {
-        text += fmt::format("/{:.2f}", race->distance * 0.001f * unit);
+        text += fmt::format("/{:.2f}", kilometresOf(race->distance) * unit);
     }
     distance_.value->setText(text);
 }
@@ -132,12 +151,15 @@ void InGameController::startTimer() {
 
 Routine InGameController::countDown() {
     const bool onTheGrid = isGameType(GameType::Racing) && runState().gameStatus == GameStatus::STARTING;
-    const float hold = onTheGrid ? 0.3f : 0.2f;
-    const float fade = onTheGrid ? 0.7f : 0.1f;
+    const CountTimings timings = onTheGrid ? kGridCountTimings : kCountTimings;
+    const float hold = timings.hold;
+    const float fade = timings.fade;
     raceEvents().screenTimerBegan.raise();
     timerLabel_->object().setActive(true);
     for (int count = 3; count > 0; --count) {
         co_await showCount(std::to_string(count), hold, fade);
+        // The first number's pause is counted from the start of its fade, the others' from its end, so that
+        // "2" comes sooner; on the grid that pause is already over when the fade ends.
         co_await realSeconds(count == 3 ? hold - fade : hold);
     }
     raceEvents().screenTimerEnded.raise();
@@ -163,11 +185,16 @@ Routine InGameController::showCount(std::string text, float hold, float fade) {
 Vec2 InGameController::calculateNearPassPosition(float direction) const {
     const CameraController& view = *CameraController::instance();
     const float bikeX = view.camera().worldToViewport(bike().getPosition()).x;
-    Vec2 place{0.5f + direction * (view.currentCameraSettings.isOnBike() ? 0.3f : 0.1f), 220.f};
-    if (view.currentCameraSettings.mode == CameraMode::TOP) place.x = bikeX + direction * 0.1f;
-    // From the saddle the bike's own place on the screen means nothing.
-    if (stunts().isfrontLiftActive)
-        place = {view.currentCameraSettings.isOnBike() ? place.x : bikeX + direction * 0.05f, 120.f};
+    const float aside =
+        view.currentCameraSettings.isOnBike() ? kNearPassAsideFromSaddle : kNearPassAsideFromBehind;
+    Vec2 place{0.5f + direction * aside, kNearPassHeight};
+    if (view.currentCameraSettings.mode == CameraMode::TOP)
+        place.x = bikeX + direction * kNearPassAsideFromBehind;
+    if (stunts().isfrontLiftActive) {
+        // From the saddle the bike's own place on the screen means nothing.
+        if (!view.currentCameraSettings.isOnBike()) place.x = bikeX + direction * kNearPassAsideOfLift;
+        place.y = kNearPassHeightOfLift;
+    }
     return {place.x * nearPassContainer_->size().x, place.y};
 }
 

@@ -117,8 +117,12 @@ void Image::draw(Painter& painter, const Rect& rect) {
     const Rect area = filledPart(fit_ == Fit::Contain ? picture : rect);
     if (area.size.x <= 0.f || area.size.y <= 0.f) return;
     const bool pie = fillFrom_ == FillFrom::Clock && fillAmount < 1.f;
-    pie ? traceArc(area, fillAmount, path_) : shape_.trace(area, path_);
-    if (pie) path_.insert(path_.begin(), {area.center()});
+    if (pie) {
+        traceArc(area, fillAmount, path_);
+        path_.insert(path_.begin(), {area.center()});
+    } else {
+        shape_.trace(area, path_);
+    }
 
     if (shadow_ > 0.f) painter.halo(path_, shadow_, shadowColor);
     if (hasBody) drawBody(painter, area, picture);
@@ -145,7 +149,11 @@ void Image::drawBody(Painter& painter, const Rect& area, const Rect& picture) {
                          : raw_.texture ? raw_
                                         : painter.blank(area.size);
     const bool upright = painter.setting.placement.right.y == 0.f && fillFrom_ != FillFrom::Clock;
-    shape_.isPlain() && upright ? painter.fan(patch, path_) : painter.shape(patch, path_);
+    if (shape_.isPlain() && upright) {
+        painter.fan(patch, path_);
+    } else {
+        painter.shape(patch, path_);
+    }
 }
 
 void Image::drawSliced(Painter& painter, const Rect& rect) const {

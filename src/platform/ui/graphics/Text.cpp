@@ -68,7 +68,11 @@ void Text::setText(std::string_view text) {
 
 void Text::setTerm(std::string_view term) {
     term_ = term;
-    term_.empty() ? replaceText({}) : followLanguage();
+    if (term_.empty()) {
+        replaceText({});
+    } else {
+        followLanguage();
+    }
 }
 
 void Text::replaceText(std::string_view text) {

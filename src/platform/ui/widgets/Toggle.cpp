@@ -14,7 +14,12 @@ void Toggle::bind(Bindings& scene) {
 }
 
 void Toggle::click() {
-    on_&& object().getInParents<ToggleGroup>() ? onSelect_(true) : setOn(!on_);
+    // A chosen member of a group stays chosen when tapped again, and says so.
+    if (on_ && object().getInParents<ToggleGroup>()) {
+        onSelect_(true);
+    } else {
+        setOn(!on_);
+    }
 }
 
 void Toggle::change(bool on, bool report) {
