@@ -57,6 +57,8 @@ void MapController::bind(Bindings& scene) {
     scene.reference("mapRaceButton", mapRaceButton);
     scene.references("modeToggles", modeToggles);
     scene.reference("Racing", racesToggle);
+    if (std::ranges::find(modeToggles, racesToggle) == modeToggles.end())
+        scene.node().fail("needs the races toggle among its mode toggles");
     scene.reference("Multiplayer", onlineToggle);
     scene.references("panels", panels);
     scene.reference("racesContainer", racesContainer);
@@ -139,14 +141,17 @@ void MapController::display(bool gotoRaces) {
     showModeInfo(*racesToggle);
     SharedMenusController::instance()->showPanel(SharedMenusController::Panel::maps, true);
 
-    mapScrollPos = 0.f;
+    mapScrollPos.reset();
+    mapScroll->setNormalizedPosition(0.f);
     if (opensList) {
+        // The list opens on a race point through its click, which would glide there from the left end.
+        pointScroll_ = ScrollMove::Jump;
         buttonGoRaceList();
+        pointScroll_ = ScrollMove::Glide;
     } else if (DataController::shouldDisplayTrainerForMap()) {
         DataController::shouldDisplayFirstRaceFromMap.set(true);
         TrainerController::display(TrainingTypes::Map, mapBossBg.get(), kWideHole, true, 0.f);
     }
-    mapScroll->setNormalizedPosition(*std::exchange(mapScrollPos, std::nullopt));
     QXAnalytics::LogScreen("map");
     prepareNeighbours();
 }
@@ -208,6 +213,12 @@ void MapController::showPanel(const Object& panel) {
     }
 }
 
+Toggle& MapController::activeMode() const {
+    const auto on =
+        std::ranges::find_if(modeToggles, [](const Handle<Toggle>& toggle) { return toggle->isOn(); });
+    return on == modeToggles.end() ? *racesToggle : **on;
+}
+
 void MapController::showModeInfo(Toggle& mode) {
     opponentSearch().cancel();
     mode.setOnSilently(true);
@@ -262,7 +273,7 @@ void MapController::buttonMapClicked(Object& mapButtonObj) {
     DataController::selectedLevel.set(shown().type);
     showCurrentMap();
     mapScrollPos = 0.f;
-    showModeInfo(**std::ranges::find_if(modeToggles, [](const auto& toggle) { return toggle->isOn(); }));
+    showModeInfo(activeMode());
     prepareNeighbours();
 }
 
@@ -302,7 +313,13 @@ void MapController::buttonRoomClicked(Object& raceObj) {
 }
 
 void MapController::scrollToRacePoint(const Object& point) {
-    mapScrollPos = mapScroll->positionCentering(*point.get<RectTransform>());
+    const float centring = mapScroll->positionCentering(*point.get<RectTransform>());
+    if (pointScroll_ == ScrollMove::Glide) {
+        mapScrollPos = centring;
+        return;
+    }
+    mapScrollPos.reset();
+    mapScroll->setNormalizedPosition(centring);
 }
 
 void MapController::update() {

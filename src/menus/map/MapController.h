@@ -49,6 +49,8 @@ private:
     void showCurrentMap();
     void refreshMapRaces();
     void showPanel(const Object& panel);
+    /// The mode toggle that is on; the races' when none is.
+    Toggle& activeMode() const;
     void showModeInfo(Toggle& mode);
     void buttonMapClicked(Object& mapButtonObj);
     void buttonModeClicked(Object& modeButtonObj);
@@ -86,8 +88,11 @@ private:
     Handle<RoomPanel> roomPanel;
 
     int currentMapId = 0;
-    /// Where the map is gliding to.
+    /// Where the map is gliding to, a frame at a time.
     std::optional<float> mapScrollPos;
+    /// How the map follows a chosen race point: it glides, but while the screen opens it is there at once.
+    enum class ScrollMove { Glide, Jump };
+    ScrollMove pointScroll_ = ScrollMove::Glide;
     /// A map was chosen or shown in this scene, so the screen no longer moves on by itself.
     bool isGangSelected = false;
 };
