@@ -19,7 +19,9 @@ namespace {
 /// Seconds. A longer frame slows the game down instead of letting things jump through each other.
 constexpr float kLongestStep = 0.1f;
 
-/// The one static of the program: the way from anywhere to the Runtime that owns everything else.
+/// The way from anywhere to the Runtime that owns everything else. It is one of the program's two statics;
+/// the other is the routines' list of ended frames (Routine.cpp), which is memory and holds nothing of the
+/// game.
 thread_local Runtime* current = nullptr;
 
 Runtime& currentRuntime() {

@@ -111,6 +111,8 @@ void DataController::setLevel(float value) {
     const float wholeLevelBefore = std::floor(level());
     const bool isLower = value < level();
     kLevel.set(value);
+    // Compared with the whole level before, not the level: so the event follows every gain of experience,
+    // within a level too, and whoever shows the level's progress hears of it. That is meant.
     if (!isLower && std::abs(value) > wholeLevelBefore) playerEvents().levelChanged.raise();
 }
 

@@ -32,8 +32,8 @@ LevelType levelNamedBy(const Object& object) {
 void MapChoiceScreen::bind(Bindings& scene) {
     MenuScreen::bind(scene);
     scene.references("mapButtons", mapButtons);
-    scene.required("unlockLevels", unlockLevels);
-    if (unlockLevels.size() < mapButtons.size()) scene.node().fail("needs an unlock level for each map");
+    scene.required("unlockLevels", unlockLevels_);
+    if (unlockLevels_.size() < mapButtons.size()) scene.node().fail("needs an unlock level for each map");
     scene.handler("OnButtonStartRace", &MapChoiceScreen::OnButtonStartRace);
 }
 
@@ -53,8 +53,8 @@ void MapChoiceScreen::display() {
     for (std::size_t index = 0; index < mapButtons.size(); ++index) {
         Button& button = *mapButtons[index];
         fillCard(button.object(), levelNamedBy(button.object()));
-        SetMenuButtonState(button, allOpen || DataController::level() >= unlockLevels[index],
-                           unlockLevels[index]);
+        SetMenuButtonState(button, allOpen || DataController::level() >= unlockLevels_[index],
+                           unlockLevels_[index]);
     }
     if (!(*kind_.firstVisit)()) return;
     kind_.firstVisit->set(false);

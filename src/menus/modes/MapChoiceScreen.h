@@ -49,7 +49,7 @@ private:
     Kind kind_;
     std::vector<Handle<Button>> mapButtons;
     /// One for each card.
-    std::vector<int> unlockLevels;
+    std::vector<int> unlockLevels_;
 };
 
 }  // namespace brakmoor

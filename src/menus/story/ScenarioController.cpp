@@ -41,7 +41,7 @@ void ScenarioController::start() {
 }
 
 void ScenarioController::startScenario() {
-    if (std::exchange(scenarioStarted, true)) return;
+    if (std::exchange(scenarioStarted_, true)) return;
     sceneContainer->setActive(true);
     anim->play("scenario_1");
     music->volume = DataController::musicVolume();

@@ -35,7 +35,7 @@ private:
     Handle<Animator> anim;
     Handle<AudioSource> carAudio;
     Handle<AudioSource> music;
-    bool scenarioStarted = false;
+    bool scenarioStarted_ = false;
     bool scenarioEnded = false;
     RoutineId fade_{};
 };

@@ -40,7 +40,8 @@ public:
     void referrerReceived(const std::string& referrer);
     void pushRegistrationComplete(const std::string& token);
 
-    /// Schedules the reminders to come back and play.
+    /// Schedules the reminders to come back and play. Nothing calls it, on purpose: the reminders are
+    /// kept ready, and the start-up does not schedule them.
     static void setupLocalNotifications();
 
 protected:
