@@ -6,11 +6,14 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frame.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/drawing/Painter.h"
+#include "platform/ui/widgets/Widget.h"
 #include "race/camera/CameraController.h"
 #include "race/director/ControlState.h"
 #include "race/director/GameController.h"
 #include "race/director/RaceScreens.h"
+#include "race/director/Stunts.h"
 #include "race/level/LevelController.h"
 #include "race/traffic/Lanes.h"
 #include "support/RaceFixture.h"
@@ -195,6 +198,73 @@ TEST_F(RideTest, TheBrakeKeyCountsAsBraking) {
     input().feedKey(Key::Down, true);
     runFrames();
     EXPECT_TRUE(runScore().isBrakeUsed);
+}
+
+TEST_F(RideTest, WhatIsLetGoOfWhileTheRaceStandsStillIsNotHeldWhenItGoesOn) {
+    // Each control of nitro and wheelie, pressed while riding, let go of while the race stands still.
+    const auto key = [](Key pressed) { return [pressed](bool down) { input().feedKey(pressed, down); }; };
+    const auto button = [](const char* name) {
+        return [name](bool down) {
+            const Object& found = *findObject(name);
+            const Vec2 pixel = found.get<Widget>()->rectTransform().worldRect().center() * interfaceScale();
+            input().feedPointer({kMousePointer, down ? PointerPhase::Down : PointerPhase::Up, pixel});
+        };
+    };
+    const struct {
+        ControlMode mode;
+        const char* control;
+        std::function<void(bool)> hold;
+    } controls[] = {
+        {ControlMode::JOYSTICK, "Shift", key(Key::LeftShift)},
+        {ControlMode::JOYSTICK, "Space", key(Key::Space)},
+        {ControlMode::JOYSTICK, "pad X", key(Key::PadX)},
+        {ControlMode::BUTTONS, "nitro button", button("nitroButton")},
+        {ControlMode::BUTTONS, "wheelie button", button("frontLiftButton")},
+    };
+    const auto goOn = [this] {
+        if (runState().gameStatus == GameStatus::PAUSED) controlEvents().resumePressed.raise();
+        runUntil([] { return runState().isInGame(); }, 5.f);
+        runFrames(10);
+    };
+    for (const auto& [mode, control, hold] : controls) {
+        DataController::controlMode.set(mode);
+        for (const char* standstill : {"pause", "background", "count-down"}) {
+            SCOPED_TRACE(std::string(control) + " through the " + standstill);
+            startRun(GameType::FreeRide);
+            runSeconds(2.f);
+            if (standstill == std::string("count-down")) {
+                controlEvents().pausePressed.raise();
+                controlEvents().resumePressed.raise();
+                runFrames();
+                ASSERT_EQ(runState().gameStatus, GameStatus::PAUSED) << "the count-down runs";
+            }
+            hold(true);
+            runFrames();
+            if (standstill == std::string("pause")) controlEvents().pausePressed.raise();
+            if (standstill == std::string("background")) runtime->pause();
+            runFrames(2);
+            if (standstill != std::string("background")) hold(false);
+            if (standstill == std::string("background")) runtime->resume(5.f);
+            runFrames(2);
+            goOn();
+            EXPECT_FALSE(stunts().isNitroDown || stunts().isNitroActive) << "nitro";
+            EXPECT_FALSE(stunts().isfrontLiftDown || stunts().isfrontLiftActive || bike().frontLifted)
+                << "wheelie";
+        }
+    }
+
+    // What is held when the race goes on counts from then.
+    DataController::controlMode.set(ControlMode::JOYSTICK);
+    startRun(GameType::FreeRide);
+    controlEvents().pausePressed.raise();
+    runFrames();
+    input().feedKey(Key::LeftShift, true);
+    runFrames();
+    goOn();
+    EXPECT_TRUE(stunts().isNitroActive);
+    input().feedKey(Key::LeftShift, false);
+    runFrames();
+    EXPECT_FALSE(stunts().isNitroActive);
 }
 
 TEST_F(RideTest, TrafficRidesWithItsTailLightsOnAfterDarkAndInRainOrSnow) {

@@ -166,6 +166,7 @@ void GameController::screenTimerEnded() {
     if (DataController::shouldDisplayTutorialForControls())
         raceScreens().displayLesson(RaceScreens::Lesson::Controls);
     const bool wasPaused = std::exchange(runState().gameStatus, GameStatus::INGAME) == GameStatus::PAUSED;
+    stunts().actOnHeld();
     (wasPaused ? raceEvents().gameResumed : raceEvents().gameStarted).raise();
 }
 

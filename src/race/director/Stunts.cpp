@@ -16,8 +16,8 @@ CarController& bike() {
     return *runState().carController;
 }
 
-bool mayLift() {
-    return runState().isInGame() && bike().carData().nitro > 0.f;
+bool hasFrontLift() {
+    return bike().carData().nitro > 0.f;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void Stunts::nitroPressed() {
 }
 
 void Stunts::nitroReleased() {
-    if (!runState().isInGame()) return;
+    // Whatever the race is doing: a button let go of during a pause is not held when the race goes on.
     isNitroDown = false;
     endNitro();
 }
@@ -71,24 +71,28 @@ void Stunts::endNitro() {
 }
 
 void Stunts::frontLiftPressed() {
-    if (!mayLift()) return;
+    if (!hasFrontLift()) return;
     isfrontLiftDown = true;
+    if (!runState().isInGame() || isfrontLiftActive) return;
     isfrontLiftActive = true;
     bike().frontLift();
     raceEvents().liftChanged.raise(true);
 }
 
 void Stunts::frontLiftReleased() {
-    if (!mayLift()) return;
     isfrontLiftDown = false;
     endfrontLift();
 }
 
 void Stunts::endfrontLift() {
-    if (!isfrontLiftActive || !runState().isInGame()) return;
-    isfrontLiftActive = false;
+    if (!std::exchange(isfrontLiftActive, false)) return;
     bike().frontLiftDown();
     raceEvents().liftChanged.raise(false);
+}
+
+void Stunts::actOnHeld() {
+    if (isNitroDown) nitroPressed();
+    if (isfrontLiftDown) frontLiftPressed();
 }
 
 }  // namespace brakmoor

@@ -30,6 +30,8 @@ struct Stunts {
     void frontLiftPressed();
     void frontLiftReleased();
     void endfrontLift();
+    /// When the race goes on after standing still: what is held then counts from then.
+    void actOnHeld();
 };
 
 inline Stunts& stunts() {
