@@ -75,6 +75,57 @@ TEST_F(DirectorTest, TheBackKeyClosesOneThingAtATimeFromTheTop) {
     EXPECT_TRUE(Overlay::isShown(OverlayKind::Exit));
 }
 
+TEST_F(DirectorTest, TheBackKeyAnswersAQuestionAsItsNoWouldAndGoesOnToTheExit) {
+    // A new player has never seen the free coins, so leaving the store asks about them.
+    DataController::lastFreeStoreVisitTime.set(0);
+    enterMenu();
+    at("coinsLabel").parent()->get<Widget>()->click();
+    runFrames(2);
+    ASSERT_TRUE(Overlay::isShown(OverlayKind::Store));
+    back();
+    ASSERT_TRUE(PopupController::isOpen()) << "the question";
+    back();
+    EXPECT_FALSE(PopupController::isOpen());
+    EXPECT_FALSE(Overlay::isShown(OverlayKind::Store)) << "the back key said No, and the store closed";
+    EXPECT_GT(DataController::lastFreeStoreVisitTime(), 0);
+    back();
+    EXPECT_TRUE(Overlay::isShown(OverlayKind::Exit));
+
+    // A question of the start-up queue lets the next greeting come, as its No does. The highlight of the
+    // quests comes with the question, and the daily bonus waits for it.
+    DataController::launchCount.set(30);
+    DataController::nextLoginBonusDate.set(localNow());
+    enterMenu();
+    runSeconds(0.5f);
+    ASSERT_TRUE(PopupController::isOpen()) << "the review question";
+    back();
+    runSeconds(0.5f);
+    EXPECT_TRUE(Overlay::isShown(OverlayKind::LoginBonus));
+}
+
+TEST_F(DirectorTest, FromEveryScreenTheBackKeyReachesTheExit) {
+    DataController::setLevel(30.f);
+    DataController::lastFreeStoreVisitTime.set(0);
+    for (const char* button : {"BtnRaces", "BtnMissions", "BtnPolice", "BtnFreeRide", "BtnOnlineRaces",
+                               "BtnDailyRaces", "BtnCustomRace", "coinsLabel", "ticketsLabel"}) {
+        enterMenu();
+        Object& pressed = at(button);
+        (pressed.get<Widget>() ? pressed : *pressed.parent()).get<Widget>()->click();
+        runSeconds(1.f);
+        ASSERT_TRUE(menuStatus().menuState != MenuState::PLAYNOWSCREEN ||
+                    Overlay::isShown(OverlayKind::Store) || Overlay::isShown(OverlayKind::DailyRaces) ||
+                    Overlay::isShown(OverlayKind::CustomRace))
+            << button;
+        int presses = 0;
+        for (; presses < 8 && !Overlay::isShown(OverlayKind::Exit); ++presses) {
+            back();
+            runSeconds(0.5f);
+        }
+        EXPECT_TRUE(Overlay::isShown(OverlayKind::Exit)) << button;
+        EXPECT_LE(presses, 4) << button;
+    }
+}
+
 TEST_F(DirectorTest, TheReviewQuestionComesOnCertainLaunchesAndOnceARun) {
     DataController::launchCount.set(4);
     enterMenu();

@@ -168,8 +168,8 @@ void MenuController::buttonBackClicked() {
     if (TrainerController::isOpen()) return TrainerController::instance()->buttonNextClicked();
     if (opponentSearch().isSearching) return opponentSearch().cancel();
     if (PopupController::isOpen()) {
-        PopupController::hide();
-        return MenuSoundController::playFromPool(AudioType::UI_BACK);
+        MenuSoundController::playFromPool(AudioType::UI_BACK);
+        return PopupController::dismiss();
     }
     for (const OverlayKind kind : enumValues<OverlayKind>()) {
         if (Overlay::isShown(kind)) return Overlay::find(kind)->backKeyPressed();

@@ -236,7 +236,7 @@ void InputController::showNitroLeft() const {
 }
 
 void InputController::backPressed() {
-    if (PopupController::isOpen()) return PopupController::hide();
+    if (PopupController::isOpen()) return PopupController::dismiss();
     if (TutorialController::isOpen()) return TutorialController::closeActiveTutorial();
     if (RaceEndScreen::isOpen()) return RaceEndScreen::instance()->buttonContinueClicked();
     for (const OverlayKind kind : {OverlayKind::Store, OverlayKind::Settings}) {

@@ -60,6 +60,7 @@ Button& PopupController::takeButton() {
 void PopupController::addButton(const std::string& text, std::function<void()> buttonDelegate,
                                 PopupButtonColor color) {
     if (!instance()) return;
+    if (color == PopupButtonColor::GRAY) instance()->declineAction_ = buttonDelegate;
     Button& button = instance()->takeButton();
     Object& object = button.object();
     object.setActive(true);
@@ -84,6 +85,7 @@ void PopupController::hide() {
     if (!instance()) return;
     PopupController& popup = *instance();
     popup.container->setActive(false);
+    popup.declineAction_.reset();
     for (const Handle<Button>& button : std::exchange(popup.activeButtons, {})) {
         button->clearClickHandlers();
         button->object().setActive(false);
@@ -91,9 +93,16 @@ void PopupController::hide() {
     }
 }
 
+void PopupController::dismiss() {
+    if (!instance()) return;
+    const std::optional<std::function<void()>> decline = std::move(instance()->declineAction_);
+    hide();
+    if (decline && *decline) (*decline)();
+}
+
 void PopupController::buttonCloseClicked() {
     playClick();
-    hide();
+    dismiss();
 }
 
 }  // namespace brakmoor

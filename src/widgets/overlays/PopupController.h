@@ -2,6 +2,9 @@
 // these do nothing.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/scene/Scene.h"
 #include "services/application/Dialogs.h"
 
@@ -18,6 +21,9 @@ public:
     static void addButton(const std::string& text, std::function<void()> buttonDelegate,
                           PopupButtonColor color);
     static void hide();
+    /// The back key and the close button: answer as the gray button (No, Cancel) would, or only close the
+    /// box where it has none.
+    static void dismiss();
     static bool isOpen() { return instance() && instance()->container->activeSelf(); }
 
     /// A box with only an OK button, under the term `titleTerm`.
@@ -38,6 +44,8 @@ private:
     Color grayColor;
     std::vector<Handle<Button>> usableButtons;
     std::vector<Handle<Button>> activeButtons;
+    /// What the gray button does, when the box has one.
+    std::optional<std::function<void()>> declineAction_;
     Handle<Object> container;
 };
 
