@@ -34,6 +34,10 @@ public:
 
     WeatherType currentWeatherType = WeatherType::Day;
     LaneType currentLaneType = LaneType::Oneway;
+    /// The next run's map, light and lanes above were drawn for that run alone (a custom race, a ride started
+    /// from its mode's screen, a mission), so it takes them from here and not from the player's stored
+    /// choice. The run clears it as it starts.
+    bool placeDrawnForRun = false;
     AnalyticsContext analytics;
 
     // Set before the menu scene is loaded; the menu opens that screen and clears them all.

@@ -1,3 +1,4 @@
+#include "core/racing/MissionsManager.h"
 #include "core/racing/RacingController.h"
 #include "core/settings/SyncedData.h"
 #include "menus/custom/CustomRace.h"
@@ -120,16 +121,72 @@ TEST_F(MapTest, ACustomRaceIsStoredByItsButtonsAndRunsOnTheMapItDrew) {
     back();
     EXPECT_EQ(DataController::customizableModePoliceRate(), 0.f);
 
-    appState().currentWeatherType = WeatherType::Evening;
+    // The player rides Village by evening, and has just looked at a light they have not bought.
+    DataController::unlockWeatherForLevel(LevelType::Village, WeatherType::Evening);
+    DataController::setSelectedWeatherForLevel(LevelType::Village, WeatherType::Evening);
+    appState().currentWeatherType = WeatherType::Night;
     press("BtnCustomRace");
     input().feedKey(Key::Return, true);
     input().feedKey(Key::Return, false);
     runFrames(3);
     EXPECT_FLOAT_EQ(DataController::customizableModePoliceRate(), 0.1f);
     EXPECT_EQ(DataController::selectedLaneType(), LaneType::Oneway);
-    EXPECT_EQ(sceneName(), lowerCase(enumName(DataController::selectedLevel())) + "_evening");
-    EXPECT_EQ(DataController::getSelectedWeatherForLevel(DataController::selectedLevel()),
-              WeatherType::Evening);
+    const LevelType drawn = appState().currentLevelType();
+    EXPECT_EQ(sceneName(), lowerCase(enumName(drawn)) + "_evening");
+    runFrames(3);
+    EXPECT_EQ(appState().currentLevelType(), drawn) << "the race runs on the map it drew";
+    EXPECT_EQ(appState().currentGameType(), GameType::Police);
+}
+
+TEST_F(MapTest, WhatARunDrawsLeavesThePlayersMapAndLightAsTheyChoseThem) {
+    DataController::setLevel(30.f);
+    DataController::selectedLevel.set(LevelType::Village);
+    const auto storedLights = [] {
+        std::vector<WeatherType> lights;
+        for (const LevelType level : enumValues<LevelType>()) {
+            lights.push_back(DataController::getSelectedWeatherForLevel(level));
+        }
+        return lights;
+    };
+    const std::vector<WeatherType> chosen = storedLights();
+    // A mission on a two-way road.
+    MissionsManager::instance()->GetCurrentMission()->rules.rules = {{RuleType::WrongLaneTime, 8}};
+    const struct {
+        const char* screen;
+        const char* start;
+    } starts[] = {
+        {"BtnCustomRace", "Return"},
+        {"BtnFreeRide", "FreeRide/Desert"},
+        {"BtnPolice", "Police/City"},
+        {"BtnMissions", "buttonRace"},
+    };
+    for (const auto& [screen, start] : starts) {
+        // Enough starts that a few draw another map and another light.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            // As the race's home button leaves it, with the clock going again after its first lesson.
+            frameTime().scale = 1.f;
+            enterMenu();
+            press(screen);
+            runSeconds(1.f);
+            if (start == std::string("Return")) {
+                input().feedKey(Key::Return, true);
+                input().feedKey(Key::Return, false);
+            } else {
+                press(start);
+            }
+            runSeconds(3.f);
+            ASSERT_NE(sceneName(), "mainmenu") << start;
+            EXPECT_EQ(storedLights(), chosen) << start;
+            EXPECT_EQ(DataController::selectedLaneType(), LaneType::Oneway) << start;
+            if (screen == std::string("BtnMissions")) {
+                EXPECT_EQ(appState().currentLaneType, LaneType::Twoway);
+            }
+            if (screen != std::string("BtnFreeRide") && screen != std::string("BtnPolice")) {
+                EXPECT_EQ(DataController::selectedLevel(), LevelType::Village) << start;
+            }
+            DataController::selectedLevel.set(LevelType::Village);
+        }
+    }
 }
 
 class MapPicturesTest : public MapTest {

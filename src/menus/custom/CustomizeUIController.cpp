@@ -36,6 +36,11 @@ void offer(Toggle& toggle, bool usable, Toggle& fallback) {
     if (!usable && toggle.isOn()) fallback.setOnSilently(true);
 }
 
+/// The light the player chose for their map, which they may ride; not one they only looked at.
+WeatherType chosenLight() {
+    return DataController::getSelectedWeatherForLevel(DataController::selectedLevel());
+}
+
 }  // namespace
 
 void CustomizeUIController::bind(Bindings& scene) {
@@ -157,7 +162,7 @@ void CustomizeUIController::applyRaceRules() {
 }
 
 void CustomizeUIController::calculatePrize() {
-    const WeatherType light = appState().currentWeatherType;
+    const WeatherType light = chosenLight();
     prizeTitle->setTerm(race_.isRacing ? "bigprize" : "gainmultiplier");
     prizeText->setText(race_.isRacing ? fmt::format("N{}C", race_.prize(light))
                                       : fmt::format("{:.2f}c", race_.gainMultiplier(light)));
@@ -167,7 +172,7 @@ void CustomizeUIController::saveValues() {
     RacingController& racing = *RacingController::instance();
     chooseGameType(GameType::Customizable);
     race_.store();
-    racing.customizedRace = race_.record(appState().currentWeatherType, racing.racers);
+    racing.customizedRace = race_.record(chosenLight(), racing.racers);
     racing.currentRacingType = RacingType::Customized;
 }
 
@@ -176,11 +181,12 @@ void CustomizeUIController::buttonStartClicked() {
     hide();
     DataController::customizableModeTried.set(true);
     DataController::shouldDisplayTrainerForCustomizableMode.set(false);
-    // Stored as well, since the race takes its map and light from the store.
-    const LevelType place = rng().pick(kPlaces);
-    appState().setCurrentLevelType(place);
-    DataController::selectedLevel.set(place);
-    DataController::setSelectedWeatherForLevel(place, appState().currentWeatherType);
+    // For this race alone: the player's own map and light stay as they chose them.
+    AppState& app = appState();
+    app.setCurrentLevelType(rng().pick(kPlaces));
+    app.currentWeatherType = chosenLight();
+    app.currentLaneType = race_.laneType;
+    app.placeDrawnForRun = true;
     leaveMenu(race_.isRacing);
     loadRaceScene(*this, 0.f);
 }

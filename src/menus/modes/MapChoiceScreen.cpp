@@ -86,8 +86,9 @@ void MapChoiceScreen::OnButtonStartRace(Object& buttonMap) {
     app.setCurrentLevelType(level);
     app.currentWeatherType = rng().pick(lights);
     app.currentLaneType = LaneType::Oneway;
+    // The map is the player's choice; the light is drawn for this ride alone.
+    app.placeDrawnForRun = true;
     DataController::selectedLevel.set(level);
-    DataController::setSelectedWeatherForLevel(level, app.currentWeatherType);
     leaveMenu(false);
     loadRaceScene(*this);
 }

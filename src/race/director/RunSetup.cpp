@@ -35,8 +35,13 @@ void adoptStoredChoices() {
     app.playerCar = DataController::lastSelectedCarModel();
     app.setCurrentGameType(type);
 
+    const bool drawn = std::exchange(app.placeDrawnForRun, false);
     if (type == GameType::Racing) {
         if (custom) app.currentLaneType = LaneType::Oneway;
+        return;
+    }
+    if (drawn) {
+        if (type == GameType::Police) app.currentLaneType = LaneType::Oneway;
         return;
     }
     app.setCurrentLevelType(DataController::selectedLevel());
@@ -86,12 +91,11 @@ void selectMission(const Mission& mission) {
     const WeatherType light = rng().pick(lights);
     const LaneType lanes =
         mission.rules.IsRuleExist(RuleType::WrongLaneTime) ? LaneType::Twoway : LaneType::Oneway;
-    DataController::setSelectedWeatherForLevel(mission.mapType, light);
     DataController::selectedGameType.set(GameType::Missions);
-    DataController::selectedLevel.set(mission.mapType);
-    DataController::selectedLaneType.set(lanes);
 
+    // The mission's map, and the light and lanes drawn for it, are not the player's choice for other rides.
     AppState& app = appState();
+    app.placeDrawnForRun = true;
     app.setCurrentGameType(GameType::Missions);
     app.setCurrentLevelType(mission.mapType);
     app.currentWeatherType = light;
