@@ -1,3 +1,4 @@
+#include <numeric>
 #include <set>
 
 #include "core/racing/MissionsManager.h"
@@ -328,6 +329,24 @@ TEST_F(RideTest, PoliceThatAreLeftBehindCountButThoseClearedByARespawnDoNot) {
 
     Autopilot pilot({.skill = 1.f});
     runUntil([] { return runScore().eliminatedPolice > 0; }, 120.f, &pilot);
+}
+
+TEST_F(RideTest, ThePoliceOfAMissionJoinOnlyTheMissionsOwnRun) {
+    MissionsManager::instance()->GetCurrentMission()->type = MissionType::Mission7;
+    RacingController::instance()->setCurrentMap(0);
+    RacingController::instance()->currentRacingType = RacingType::NormalRacing;
+    for (const auto& [type, chased] :
+         {std::pair(GameType::FreeRide, false), std::pair(GameType::Racing, false),
+          std::pair(GameType::Missions, true)}) {
+        startRun(type);
+        bool seen = false;
+        for (int second = 0; second < 40 && !seen; ++second) {
+            runSeconds(1.f);
+            const PolicePresence police = traffic().getPoliceDistance();
+            seen = std::accumulate(police.counts.begin(), police.counts.end(), 0) > 0;
+        }
+        EXPECT_EQ(seen, chased) << enumName(type);
+    }
 }
 
 TEST_F(RideTest, RivalsLineUpAroundTheBikeAndACrashRespawnsItVisibly) {

@@ -80,8 +80,8 @@ void TrafficPlan::prepare(float bikeTopSpeed) {
     }
 
     trafficGrows = (onMission || chase) && !custom;
-    // The police of the current mission are out in every game type.
-    policeGrows = chase || (mission && mission->hasPolice());
+    // A police mission's police chase only in that mission's own run.
+    policeGrows = chase || (onMission && mission && mission->hasPolice());
     countsEliminations = chase || (onMission && mission && mission->type == MissionType::Mission17);
 }
 
