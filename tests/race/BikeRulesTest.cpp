@@ -102,17 +102,21 @@ TEST(RunScoreTest, ClosePassesMultiplyUntilFourSecondsGoBy) {
               std::tuple(1, 2, 1, 3));
 }
 
-TEST(RunScoreTest, SpeedScoresByTheFrameAndCoinsLeaveTheScoreOut) {
-    RunScore score{.finalHighspeedDuration = 11.35f,
-                   .finalFrontliftDuration = 3.95f,
-                   .finalNearPassCount = 7,
-                   .eliminatedPolice = 2};
-    for (int frame = 0; frame < 60; ++frame) {
-        score.addFrame(200.f, false, kStep, 1.f);
+TEST(RunScoreTest, SpeedScoresByTheSecondAtAnyFrameRateAndCoinsLeaveTheScoreOut) {
+    for (const int framesASecond : {60, 30, 24}) {
+        RunScore score{.finalHighspeedDuration = 11.35f,
+                       .finalFrontliftDuration = 3.95f,
+                       .finalNearPassCount = 7,
+                       .eliminatedPolice = 2};
+        for (int frame = 0; frame < framesASecond; ++frame) {
+            score.addFrame(200.f, false, 1.f / static_cast<float>(framesASecond));
+            // A stopped clock steps by nothing.
+            score.addFrame(200.f, false, 0.f);
+        }
+        score.prepareFinalValues(2.5f);
+        EXPECT_NEAR(score.finalScore, 480.f, 0.01f) << framesASecond;
+        EXPECT_EQ(score.getFinalTotalCoins(), 752);
     }
-    score.prepareFinalValues(2.5f);
-    EXPECT_NEAR(score.finalScore, 480.f, 0.01f);
-    EXPECT_EQ(score.getFinalTotalCoins(), 752);
 }
 
 }  // namespace

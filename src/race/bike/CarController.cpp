@@ -163,7 +163,7 @@ void CarController::wrapRoad() {
 }
 
 void CarController::scoreFrame(float step) const {
-    runScore().addFrame(currentSpeed, frontLifted, step, frameTime().scale);
+    runScore().addFrame(currentSpeed, frontLifted, step);
     if (isGameType(GameType::Missions) && appState().currentLaneType == LaneType::Twoway) {
         const float towardsOncoming = DataController::trafficDirRight() ? -getPosition().x : getPosition().x;
         runScore().addLaneTime(towardsOncoming > kMiddleMargin, step);

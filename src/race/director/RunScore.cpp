@@ -6,7 +6,8 @@ namespace brakmoor {
 namespace {
 
 constexpr float kLowestScoringSpeed = 60.f;
-constexpr float kScorePerCubedSpeed = 0.000001f;
+/// Points a second for each km/h cubed: 480 a second at 200 km/h.
+constexpr float kScorePerCubedSpeed = 0.00006f;
 constexpr float kExperiencePerPoint = 0.0033f;
 
 // A vehicle is told by a piece of its template's name.
@@ -16,10 +17,11 @@ constexpr std::string_view kTruckAndPoliceNames[] = {"daf_xf", "police_dodge", "
 
 }  // namespace
 
-void RunScore::addFrame(float speed, bool frontLifted, float step, float timeScale) {
+void RunScore::addFrame(float speed, bool frontLifted, float step) {
     if (speed >= kHighSpeed) finalHighspeedDuration += step;
     if (frontLifted) finalFrontliftDuration += step;
-    if (speed > kLowestScoringSpeed) selfScore += timeScale * speed * speed * speed * kScorePerCubedSpeed;
+    // By the second, so that a machine that holds fewer frames a second pays the same.
+    if (speed > kLowestScoringSpeed) selfScore += step * speed * speed * speed * kScorePerCubedSpeed;
 }
 
 void RunScore::addLaneTime(bool inOppositeLane, float step) {

@@ -60,8 +60,8 @@ struct RunScore {
     int finalEliminatedPolice = 0;
 
     void reset() { *this = {.finalMaxSpeed = finalMaxSpeed}; }
-    /// One frame of riding. The speed scores by the frame, whatever its length.
-    void addFrame(float speed, bool frontLifted, float step, float timeScale);
+    /// One frame of riding, `step` seconds of game time long.
+    void addFrame(float speed, bool frontLifted, float step);
     void addLaneTime(bool inOppositeLane, float step);
     /// Returns the points it gave.
     int addNearPass(std::string_view carName, bool frontLifted, float now);
