@@ -1,5 +1,6 @@
 #include "core/catalogue/CarData.h"
 #include "core/player/DataController.h"
+#include "core/racing/RacingController.h"
 #include "core/settings/SyncedData.h"
 #include "core/util/NotifySystem.h"
 #include "platform/data/Encoding.h"
@@ -101,6 +102,24 @@ TEST_F(SyncTest, TheRaceConfigurationIsStoredOnlyWhenItDecodes) {
     restart();
     EXPECT_EQ(network->sentTo("config.php").back()->form->value("action"),
               R"({"method":"1","params":{"ver":"4","bundle_ver":"1.4.11"}})");
+}
+
+TEST_F(SyncTest, ARaceConfigurationThatArrivesLateLeavesTheChosenRaceAsItIs) {
+    network->respond = [](const HttpExchange&) { return std::nullopt; };
+    restart();
+    RacingController& racing = *RacingController::instance();
+    racing.setCurrentMap(0);
+    racing.currentMap().currentRaceId = 8;
+    racing.currentRacingType = RacingType::NormalRacing;
+    const RaceData* chosen = racing.currentRace();
+    ASSERT_EQ(chosen->raceMode, RaceMode::NoCrash);
+
+    network->sentTo("config.php").back()->reply = {
+        200, R"({"params":{"ver":"4","config_file":")" + encodeBase64(gzip("races")) + "\"}}"};
+    runFrames(2);
+    ASSERT_TRUE(prefs().find("RaceConfigsVer"));
+    EXPECT_EQ(racing.currentRace(), chosen);
+    EXPECT_EQ(racing.currentMap().lastRaceId, 0) << "the progress is read again";
 }
 
 using NotifySystemTest = GameTest;

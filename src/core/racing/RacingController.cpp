@@ -87,6 +87,17 @@ void RacingController::InitRaceData() {
     kRacesCorrected.set(true);
 }
 
+void RacingController::reloadProgress() {
+    std::vector<int> chosen;
+    for (const Maps& map : maps) {
+        chosen.push_back(map.currentRaceId);
+    }
+    InitRaceData();
+    for (std::size_t index = 0; index < maps.size(); ++index) {
+        maps[index].currentRaceId = chosen[index];
+    }
+}
+
 bool RacingController::setToNextRace() {
     Maps& map = currentMap();
     if (map.currentRaceId == map.lastRaceId) storeProgress(map, map.lastRaceId + 1);

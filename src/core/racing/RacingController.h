@@ -31,8 +31,11 @@ public:
     const RacerData& getRacerDataFromName(RacerLabels label);
     const RacerData& getPlayerData() { return getRacerDataFromName(RacerLabels::Player); }
 
-    /// Loads the progress of every map.
+    /// Loads the progress of every map, and selects each map's frontier race.
     void InitRaceData();
+    /// As a reply that comes after the player may have chosen a race: the progress again, with the race that
+    /// each map has selected left as it is, so that a race chosen or under way keeps its rules.
+    void reloadProgress();
     /// After a win on a map: advances the progress, and says whether the map has a further race.
     bool setToNextRace();
     /// Names the race in the analytics context.

@@ -102,7 +102,7 @@ void storeRaceConfiguration(std::string_view replyText) {
     if (!version || !text) return;
     kRaceConfigsVersion.set(*version);
     kRaceConfigs.set(*text);
-    if (RacingController::instance()) RacingController::instance()->InitRaceData();
+    if (RacingController::instance()) RacingController::instance()->reloadProgress();
 }
 
 }  // namespace
