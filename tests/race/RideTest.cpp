@@ -9,6 +9,7 @@
 #include "platform/render/Frame.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/drawing/Painter.h"
+#include "platform/ui/graphics/Text.h"
 #include "platform/ui/widgets/Widget.h"
 #include "race/camera/CameraController.h"
 #include "race/director/ControlState.h"
@@ -346,6 +347,22 @@ TEST_F(RideTest, ThePoliceOfAMissionJoinOnlyTheMissionsOwnRun) {
             seen = std::accumulate(police.counts.begin(), police.counts.end(), 0) > 0;
         }
         EXPECT_EQ(seen, chased) << enumName(type);
+    }
+}
+
+TEST_F(RideTest, TheDistanceShowsTheRacesLengthOnlyWhereItHasAFinish) {
+    RacingController& races = *RacingController::instance();
+    races.setCurrentMap(0);
+    races.currentRacingType = RacingType::NormalRacing;
+    // An elimination race, and one that allows no crash.
+    for (const int race : {7, 8}) {
+        const bool finishes = race != 7;
+        ASSERT_EQ(races.maps[0].races[race].hasFinish(), finishes);
+        races.currentMap().currentRaceId = race;
+        startRun(GameType::Racing);
+        runFrames();
+        const std::string label = findObject("distance/value")->get<Text>()->shownText();
+        EXPECT_EQ(label.find('/') != std::string::npos, finishes) << label;
     }
 }
 

@@ -38,6 +38,9 @@ struct RaceData {
     float bonusTime = 0.f;
     int bonusCoin = 0;
 
+    /// An elimination race goes on until one rider is left, and has no finish line.
+    bool hasFinish() const { return raceMode != RaceMode::Elimination; }
+
     void fields(auto& field) {
         field("raceMode", raceMode);
         field("weatherType", weatherType);

@@ -73,7 +73,7 @@ void RaceCard::showRules(const RaceData& race) {
     raceIcon->setSprite(raceModeIcon(race.raceMode));
     raceMode->setText(fmt::format("{}. {}", race.id + 1, translate(termFor("race_opt_", mode))));
     raceComment->setTerm(termFor("race_comment_", mode));
-    const bool byTime = race.raceMode == RaceMode::Elimination;
+    const bool byTime = !race.hasFinish();
     distanceLabel->setTerm(byTime ? "time" : "distance");
     distance->setText(byTime ? fmt::format("{} {}", race.time, translate("seconds"))
                              : distanceText(race.distance));

@@ -108,7 +108,7 @@ void GameController::start() {
 std::optional<float> GameController::finishDistance() const {
     if (online()) return online()->targetDistance();
     const RaceData* race = rivalRace();
-    return race && race->raceMode != RaceMode::Elimination ? std::optional(race->distance) : std::nullopt;
+    return race && race->hasFinish() ? std::optional(race->distance) : std::nullopt;
 }
 
 void GameController::placeFinishLine() {

@@ -138,7 +138,7 @@ void InGameController::update() {
 void InGameController::showDistance() const {
     const float unit = speedUnitKMH_ ? 1.f : kMilesPerKilometre;
     std::string text = fmt::format("{:.2f}", bike().getDistance() * unit);
-    if (const RaceData* race = rivalRace(); race && race->distance > 0.f) {
+    if (const RaceData* race = rivalRace(); race && race->hasFinish() && race->distance > 0.f) {
         text += fmt::format("/{:.2f}", kilometresOf(race->distance) * unit);
     }
     distance_.value->setText(text);

@@ -90,7 +90,7 @@ void RacingUIController::resetRace() {
     const RaceMode mode = race_->raceMode;
     racingContainer_->setActive(true);
     position_->setActive(mode != RaceMode::Timed);
-    progressEnd_->setActive(mode != RaceMode::Elimination);
+    progressEnd_->setActive(race_->hasFinish());
     timerContainer_->setActive(mode == RaceMode::Timed || mode == RaceMode::Elimination);
     titleLabel_->setText(
         fmt::format("{}. {}", race_->id + 1, translate(termFor("race_opt_", enumName(mode)))));
@@ -133,7 +133,7 @@ void RacingUIController::updateRider(std::size_t index) {
     if (const AIController* vehicle = vehicleOf(index)) cursor.showMarker(vehicle->object().position(), gap);
 
     // Without a finish, the bar shows the kilometre of road around the player.
-    if (race_->raceMode == RaceMode::Elimination) return cursor.showProgress(gap + 0.5f);
+    if (!race_->hasFinish()) return cursor.showProgress(gap + 0.5f);
     cursor.showProgress(clamp01(metresOf(kilometres) / race_->distance));
     if (metresOf(kilometres) < race_->distance) return;
     order_.end(index, runState().gameTime());
@@ -199,7 +199,7 @@ void RacingUIController::closeStandings() {
     const float now = runState().gameTime();
     for (std::size_t index = 0; index < cursors_.size(); ++index) {
         if (order_.riders[index].raceEnded()) continue;
-        float time = race_->raceMode == RaceMode::Elimination ? now : 0.f;
+        float time = race_->hasFinish() ? 0.f : now;
         if (const AIController* vehicle = vehicleOf(index); vehicle && time == 0.f) {
             const float kilometresLeft = kilometresOf(race_->distance) - order_.riders[index].kilometres;
             time = now + kilometresLeft / vehicle->topSpeed * kSecondsPerHour;
