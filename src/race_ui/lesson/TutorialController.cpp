@@ -44,25 +44,30 @@ struct TaughtControl {
     void (InputController::*press)();
     void (InputController::*release)();
     Object* target;
+    /// The key's name beside or under the control, where the layout shows one.
+    Object* label = nullptr;
 };
 
 TaughtControl taught(TutorialButtons button) {
     using Controls = InputController;
     const Controls& shown = *Controls::instance();
     const auto objectOf = [](const Handle<Image>& pedal) { return pedal ? &pedal->object() : nullptr; };
+    const auto keyLabel = [&](std::string_view name) {
+        return shown.currentMapping.rootGO ? shown.currentMapping.rootGO->find(name) : nullptr;
+    };
     switch (button) {
         case TutorialButtons::GAS:
             return {"gas", &Controls::gasPressed, &Controls::gasReleased,
-                    objectOf(shown.currentMapping.gasSprite)};
+                    objectOf(shown.currentMapping.gasSprite), keyLabel("gasKey")};
         case TutorialButtons::BRAKE:
             return {"brake", &Controls::brakePressed, &Controls::brakeReleased,
-                    objectOf(shown.currentMapping.brakeSprite)};
+                    objectOf(shown.currentMapping.brakeSprite), keyLabel("brakeKey")};
         case TutorialButtons::NITRO:
             return {"nitro", &Controls::nitroPointerDown, &Controls::nitroPointerUp,
-                    shown.nitroButtonGO.get()};
+                    shown.nitroButtonGO.get(), keyLabel("nitroKey")};
         default:
             return {"lift_front", &Controls::frontLiftPointerDown, &Controls::frontLiftPointerUp,
-                    shown.frontLiftButtonGO.get()};
+                    shown.frontLiftButtonGO.get(), keyLabel("frontLiftKey")};
     }
 }
 
@@ -82,6 +87,7 @@ void TutorialController::bind(Bindings& scene) {
     scene.reference("pictures", pictures_);
     scene.reference("maskBackground", maskBackground_);
     scene.reference("ring", ring_);
+    scene.reference("spot", spot_);
     scene.reference("titleLabel", titleLabel_);
     scene.reference("descriptionLabel", descriptionLabel_);
     scene.reference("demo", demo_);
@@ -192,18 +198,32 @@ void TutorialController::await(TutorialButtons button) {
     descriptionLabel_->setText(instructionFor(button));
     showOnly(*pictures_, control.name);
     card_->setActive(true);
-    startRoutine(animateAndShow(control.target ? *control.target : *pictures_));
+    framed_ = control.target ? control.target : pictures_.get();
+    framedLabel_ = control.label;
+    startRoutine(animateAndShow());
     logAction("show_" + control.name);
 }
 
-Routine TutorialController::animateAndShow(Handle<Object> target) {
+Routine TutorialController::animateAndShow() {
     maskBackground_->object().setActive(true);
-    RectTransform& control = *target->get<RectTransform>();
+    placeSpot();
     // The hole is wide enough to take in the neighbouring controls too.
-    ring_->setSize(control.size() + kRingClearance);
-    co_await maskBackground_->object().get<VeilHole>()->closeIn(&control, kHoleRadius, kHighlightTime);
+    ring_->setSize(spot_->size() + kRingClearance);
+    co_await maskBackground_->object().get<VeilHole>()->closeIn(spot_, kHoleRadius, kHighlightTime);
     eventButton_->setActive(true);
     setPace(kAwaitingPace);
+}
+
+void TutorialController::placeSpot() {
+    if (!framed_) return;
+    Rect area = framed_->get<RectTransform>()->worldRect();
+    if (framedLabel_ && framedLabel_->isActive()) {
+        const Rect label = framedLabel_->get<RectTransform>()->worldRect();
+        const Vec2 low = glm::min(area.min, label.min);
+        area = {low, glm::max(area.max(), label.max()) - low};
+    }
+    spot_->setSize(area.size);
+    spot_->centerOn(area.center());
 }
 
 void TutorialController::OnDown() {

@@ -39,6 +39,8 @@ private:
     void bind(Bindings& scene) override;
     void onEnable() override;
     void update() override;
+    /// Keeps the spot on its control when the window changes.
+    void lateUpdate() override { placeSpot(); }
 
     static TutorialController& loadIfNeeded();
     void displayStep();
@@ -49,7 +51,9 @@ private:
     void finishTopic();
 
     void await(TutorialButtons button);
-    Routine animateAndShow(Handle<Object> target);
+    Routine animateAndShow();
+    /// Over the control that is asked for and its key's name, for the hole and the frame to take in both.
+    void placeSpot();
     void OnDown();
     void OnUp();
     void pressed(Grip grip);
@@ -64,6 +68,9 @@ private:
     Handle<Object> pictures_;
     Handle<Image> maskBackground_;
     Handle<RectTransform> ring_;
+    Handle<RectTransform> spot_;
+    Handle<Object> framed_;
+    Handle<Object> framedLabel_;
     Handle<Text> titleLabel_;
     Handle<Text> descriptionLabel_;
     Handle<Animator> demo_;
