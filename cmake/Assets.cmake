@@ -13,7 +13,11 @@ set(roboto /usr/share/fonts/truetype/roboto/unhinted)
 package_assets(fonts
     ${roboto}/RobotoCondensed-Regular.ttf ${roboto}/RobotoCondensed-Bold.ttf ${roboto}/RobotoCondensed-BoldItalic.ttf
     /usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf
-    /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf)
+    /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf
+    /usr/share/fonts/truetype/tlwg/Loma.ttf
+    /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
 configure_file(/usr/share/fonts-materialdesignicons-webfont/scss/_variables.scss
     ${GENERATED_ASSETS}/fonts/icon-names.scss COPYONLY)
 

@@ -1,33 +1,18 @@
 #include "platform/text/Font.h"
 
 #include <charconv>
+#include <list>
 #include <map>
-#include <optional>
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
 
 #include "platform/Process.h"
 #include "platform/markup/Markup.h"
 
 namespace brakmoor {
 namespace {
-
-/// Large, so that whole-pixel measures are exact enough for any size.
-constexpr int kMeasuringSize = 1024;
-
-struct Ink {
-    int left = 0;
-    int right = 0;
-    int bottom = 0;
-    int top = 0;
-    int advance = 0;
-};
-
-Ink inkOf(TTF_Font* face, char32_t character) {
-    Ink ink;
-    TTF_GlyphMetrics32(face, character, &ink.left, &ink.right, &ink.bottom, &ink.top, &ink.advance);
-    return ink;
-}
 
 /// Stamps a soft disc on every pixel of the shape's edge; the bitmap has room for that.
 void thicken(Bitmap& bitmap, int radius) {
@@ -56,9 +41,12 @@ struct FontShelf {
             fonts.try_emplace(entry->get("name"), entry->get("file"));
         }
         plain = &fonts.at(root.get("default"));
-        fallback.emplace(root.get("fallback"));
+        std::vector<const Font*> order;
+        for (const Node* entry : root.childrenNamed("fallback")) {
+            order.push_back(&fallbacks.emplace_back(entry->get("file")));
+        }
         for (auto& [name, font] : fonts)
-            font.setFallback(&*fallback);
+            font.setFallbacks(order);
         marks = root.get("marks");
         readIconNames(assets().read("fonts/icon-names.scss"));
     }
@@ -75,7 +63,7 @@ struct FontShelf {
     }
 
     std::map<std::string, Font, std::less<>> fonts;
-    std::optional<Font> fallback;
+    std::list<Font> fallbacks;
     const Font* plain = nullptr;
     Font icons{"fonts/materialdesignicons-webfont.ttf"};
     std::map<std::string, char32_t, std::less<>> iconCodes;
@@ -83,6 +71,40 @@ struct FontShelf {
 };
 
 }  // namespace
+
+/// FreeType draws the glyphs and HarfBuzz sets them, both from the same file.
+struct Font::Library {
+    FT_Library freetype = nullptr;
+    FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = hb_buffer_create();
+    float unitsPerEm = 1.f;
+
+    explicit Library(const std::string& assetName) {
+        const auto path = assets().find(assetName);
+        if (!path || FT_Init_FreeType(&freetype) != 0 ||
+            FT_New_Face(freetype, path->c_str(), 0, &face) != 0) {
+            release();
+            throw LoadError("cannot open the font " + assetName);
+        }
+        hb_blob_t* blob = hb_blob_create_from_file(path->c_str());
+        hb_face_t* shapes = hb_face_create(blob, 0);
+        shaper = hb_font_create(shapes);
+        hb_face_destroy(shapes);
+        hb_blob_destroy(blob);
+        unitsPerEm = static_cast<float>(face->units_per_EM);
+    }
+    ~Library() { release(); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    void release() {
+        hb_buffer_destroy(buffer);
+        if (shaper) hb_font_destroy(shaper);
+        if (face) FT_Done_Face(face);
+        if (freetype) FT_Done_FreeType(freetype);
+    }
+};
 
 void GlyphPicture::stampOn(Bitmap& target, Size2 pen) const {
     const Size2 corner = pen + Size2(offset.x, -offset.y);
@@ -95,58 +117,62 @@ void GlyphPicture::stampOn(Bitmap& target, Size2 pen) const {
     }
 }
 
-Font::Face Font::open(const std::string& assetName) {
-    const auto path = assets().find(assetName);
-    TTF_Font* face = path && TTF_Init() == 0 ? TTF_OpenFont(path->c_str(), kMeasuringSize) : nullptr;
-    if (!face) throw LoadError("cannot open the font " + assetName);
-    TTF_SetFontHinting(face, TTF_HINTING_NONE);
-    return Face(face, [](TTF_Font* opened) {
-        TTF_CloseFont(opened);
-        TTF_Quit();
-    });
+Font::Font(const std::string& assetName) : library_(std::make_unique<Library>(assetName)) {
+    ascent_ = static_cast<float>(library_->face->ascender) / library_->unitsPerEm;
+    hb_glyph_extents_t capital{};
+    if (const std::uint32_t glyph = glyphOf(U'H');
+        glyph && hb_font_get_glyph_extents(library_->shaper, glyph, &capital))
+        capHeight_ = static_cast<float>(capital.y_bearing) / library_->unitsPerEm;
 }
 
-Font::Font(const std::string& assetName)
-    : measuring_(open(assetName)),
-      drawing_(open(assetName)),
-      ascent_(static_cast<float>(TTF_FontAscent(measuring_.get())) / kMeasuringSize),
-      capHeight_(static_cast<float>(inkOf(measuring_.get(), U'H').top) / kMeasuringSize) {}
+Font::~Font() = default;
 
-const Font& Font::drawer(char32_t character) const {
-    const auto has = [character](const Face& face) {
-        return TTF_GlyphIsProvided32(face.get(), character) != 0;
-    };
-    return fallback_ && character > U' ' && !has(measuring_) && has(fallback_->measuring_) ? *fallback_
-                                                                                           : *this;
+std::uint32_t Font::glyphOf(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(library_->shaper, character, &glyph) ? glyph : 0;
 }
 
-float Font::advance(char32_t character) const {
-    const auto [entry, isNew] = advances_.try_emplace(character);
-    if (!isNew) return entry->second;
-    const Font& measurer = drawer(character);
-    entry->second = static_cast<float>(inkOf(measurer.measuring_.get(), character).advance) / kMeasuringSize;
-    return entry->second;
+void Font::shape(std::u32string_view run, bool rightToLeft, std::vector<ShapedGlyph>& glyphs) const {
+    hb_buffer_t* buffer = library_->buffer;
+    hb_buffer_reset(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()),
+                        static_cast<int>(run.size()), 0, static_cast<int>(run.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_shape(library_->shaper, buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    glyphs.resize(count);
+    const float unit = 1.f / library_->unitsPerEm;
+    for (unsigned index = 0; index < count; ++index) {
+        glyphs[index] = {infos[index].codepoint, infos[index].cluster,
+                         static_cast<float>(positions[index].x_advance) * unit,
+                         Vec2(static_cast<float>(positions[index].x_offset),
+                              static_cast<float>(positions[index].y_offset)) *
+                             unit};
+    }
 }
 
-GlyphPicture Font::draw(char32_t character, int pixelSize, int outline) const {
-    if (const Font& other = drawer(character); &other != this)
-        return other.draw(character, pixelSize, outline);
-    TTF_Font* face = drawing_.get();
-    TTF_SetFontSize(face, pixelSize);
-    const Ink ink = inkOf(face, character);
-    const Size2 inkSize(ink.right - ink.left, ink.top - ink.bottom);
+GlyphPicture Font::draw(std::uint32_t glyph, int pixelSize, int outline) const {
+    const std::scoped_lock lock(drawing_);
+    FT_Face face = library_->face;
     const int rim = outline + 1;
-    GlyphPicture picture{Bitmap(inkSize + 2 * rim, {255, 255, 255, 0}), Vec2(ink.left - rim, ink.top + rim)};
-
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> line(
-        TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}), SDL_FreeSurface);
-    if (!line) return picture;
-    const Size2 corner = glm::max(Size2(ink.left, TTF_FontAscent(face) - ink.top), Size2(0));
-    const Size2 present = glm::min(inkSize, Size2(line->w, line->h) - corner);
-    for (int y = 0; y < present.y; ++y) {
-        const auto* row = static_cast<const Uint32*>(line->pixels) + (corner.y + y) * line->pitch / 4;
-        for (int x = 0; x < present.x; ++x) {
-            picture.bitmap.at(rim + x, rim + y).a = row[corner.x + x] >> line->format->Ashift;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {
+        return {Bitmap(Size2(2 * rim), {255, 255, 255, 0}), Vec2(-rim, rim)};
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& ink = slot->bitmap;
+    const Size2 inkSize(static_cast<int>(ink.width), static_cast<int>(ink.rows));
+    GlyphPicture picture{Bitmap(inkSize + 2 * rim, {255, 255, 255, 0}),
+                         Vec2(slot->bitmap_left - rim, slot->bitmap_top + rim)};
+    for (int y = 0; y < inkSize.y; ++y) {
+        const unsigned char* row = ink.buffer + y * ink.pitch;
+        for (int x = 0; x < inkSize.x; ++x) {
+            const bool mono = ink.pixel_mode == FT_PIXEL_MODE_MONO;
+            picture.bitmap.at(rim + x, rim + y).a = mono ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
         }
     }
     if (outline > 0) thicken(picture.bitmap, outline);

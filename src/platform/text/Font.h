@@ -1,14 +1,20 @@
-// The typefaces that assets/ui/fonts.xml names: their measures, and pictures of their characters.
+// The typefaces that assets/ui/fonts.xml names: their measures, the glyphs that set a run of text, and
+// pictures of those glyphs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 
-struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name.
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+struct hb_font_t;
+struct hb_buffer_t;
 
 namespace brakmoor {
 
@@ -22,35 +28,51 @@ struct GlyphPicture {
     void stampOn(Bitmap& target, Size2 pen) const;
 };
 
+/// One glyph of a shaped run. Measures are shares of the font size.
+struct ShapedGlyph {
+    std::uint32_t glyph = 0;
+    /// The first character of the run that it stands for.
+    std::uint32_t cluster = 0;
+    float advance = 0.f;
+    /// From the pen, with y up.
+    Vec2 offset{0.f};
+};
+
 class Font {
 public:
     /// Throws LoadError.
     explicit Font(const std::string& assetName);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
 
-    /// As a share of the font size. The same at every window size, and so is every line break.
-    float advance(char32_t character) const;
+    /// As shares of the font size. The same at every window size, and so is every line break.
     float ascent() const { return ascent_; }
     float capHeight() const { return capHeight_; }
 
-    /// The character at that font size in pixels, grown all round by `outline` pixels.
-    GlyphPicture draw(char32_t character, int pixelSize, int outline = 0) const;
+    /// 0 when the font lacks the character.
+    std::uint32_t glyphOf(char32_t character) const;
+    bool has(char32_t character) const { return glyphOf(character) != 0; }
+    /// Replaces `glyphs` with those of a run of characters that all read in one direction, from left to right
+    /// as they are drawn, with the joins, ligatures and marks that the script asks for. Once `glyphs` has
+    /// grown to the length, this allocates nothing.
+    void shape(std::u32string_view run, bool rightToLeft, std::vector<ShapedGlyph>& glyphs) const;
+    /// The glyph at that font size in pixels, grown all round by `outline` pixels.
+    GlyphPicture draw(std::uint32_t glyph, int pixelSize, int outline = 0) const;
 
-    /// Measures and draws the characters that this font lacks; without one they show as its blank box.
-    void setFallback(const Font* fallback) { fallback_ = fallback; }
+    /// The fonts, in order, that draw the letters this one lacks; without them those show as its blank box.
+    void setFallbacks(std::vector<const Font*> fallbacks) { fallbacks_ = std::move(fallbacks); }
+    const std::vector<const Font*>& fallbacks() const { return fallbacks_; }
 
 private:
-    using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
-    static Face open(const std::string& assetName);
+    struct Library;
 
-    Face measuring_;
-    Face drawing_;
+    std::unique_ptr<Library> library_;
     float ascent_ = 0.f;
     float capHeight_ = 0.f;
-    mutable std::unordered_map<char32_t, float> advances_;
-    const Font* fallback_ = nullptr;
-
-    /// This font, or the fallback where that has the character and this one has not.
-    const Font& drawer(char32_t character) const;
+    std::vector<const Font*> fallbacks_;
+    /// Pictures are drawn on more than one thread.
+    mutable std::mutex drawing_;
 };
 
 /// Lets XML name a font.

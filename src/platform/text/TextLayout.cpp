@@ -1,6 +1,9 @@
 #include "platform/text/TextLayout.h"
 
+#include <fribidi.h>
+
 #include "platform/base/Strings.h"
+#include "platform/text/Letters.h"
 #include "platform/text/Utf8.h"
 
 namespace brakmoor {
@@ -12,7 +15,10 @@ constexpr float kShrinkStep = 0.96f;
 /// Units by which a text may exceed its box, so that rounding never shrinks one that was measured to fit.
 constexpr float kSlack = 0.25f;
 constexpr std::size_t kFewGlyphs = 16;
-constexpr std::size_t kFewLines = 2;
+constexpr char32_t kEllipsis = U'…';
+/// Below these, every character is a letter of its own and reads from left to right.
+constexpr char32_t kFirstCombining = 0x300;
+constexpr char32_t kFirstRightToLeft = 0x590;
 
 /// Moves past a colour tag at `index` and applies it; false when there is none.
 bool readColorTag(std::string_view text, std::size_t& index, std::optional<Color>& color) {
@@ -33,6 +39,77 @@ bool readColorTag(std::string_view text, std::size_t& index, std::optional<Color
     return true;
 }
 
+/// Joiners, selectors and direction marks, which a font need not have: the shaper hides them.
+bool ignorable(char32_t character) {
+    return (character >= 0x200b && character <= 0x200f) || (character >= 0x202a && character <= 0x202e) ||
+           (character >= 0x2060 && character <= 0x2069) || (character >= 0xfe00 && character <= 0xfe0f) ||
+           character == 0xfeff || (character >= 0xe0000 && character <= 0xe01ef);
+}
+
+bool drawsAll(const Font& font, std::u32string_view letter) {
+    return std::ranges::all_of(
+        letter, [&](char32_t character) { return ignorable(character) || font.has(character); });
+}
+
+/// The font that draws the whole letter: the label's own or else the first fallback that can. Where none can,
+/// `replaced` says that the letter shows as one replacement character.
+const Font* fontFor(const Font& font, std::u32string_view letter, bool& replaced) {
+    replaced = false;
+    if (drawsAll(font, letter)) return &font;
+    for (const Font* fallback : font.fallbacks()) {
+        if (drawsAll(*fallback, letter)) return fallback;
+    }
+    if (font.has(letter.front())) return &font;
+    for (const Font* fallback : font.fallbacks()) {
+        if (fallback->has(letter.front())) return fallback;
+    }
+    replaced = true;
+    const auto drawsReplacement = std::ranges::find_if(
+        font.fallbacks(), [](const Font* fallback) { return fallback->has(kReplacementCharacter); });
+    return font.has(kReplacementCharacter) || drawsReplacement == font.fallbacks().end() ? &font
+                                                                                         : *drawsReplacement;
+}
+
+/// The embedding level of each character, by the bidirectional algorithm, in a paragraph that reads from left
+/// to right as the interface does: even levels read left to right, odd ones right to left.
+void readLevels(std::u32string_view characters, std::vector<FriBidiLevel>& levels) {
+    levels.assign(characters.size(), 0);
+    if (std::ranges::all_of(characters, [](char32_t character) { return character < kFirstRightToLeft; }))
+        return;
+    const auto* units = reinterpret_cast<const FriBidiChar*>(characters.data());
+    const auto count = static_cast<FriBidiStrIndex>(characters.size());
+    std::vector<FriBidiCharType> types(characters.size());
+    std::vector<FriBidiBracketType> brackets(characters.size());
+    fribidi_get_bidi_types(units, count, types.data());
+    fribidi_get_bracket_types(units, count, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_LTR;
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()))
+        std::ranges::fill(levels, 0);
+}
+
+/// Reverses, from the highest level down to the lowest odd one, every stretch at that level or above.
+void orderForReading(std::vector<std::size_t>& order, std::vector<int>& levels) {
+    const int highest = std::ranges::max(levels);
+    const int lowestOdd = std::ranges::min(levels) | 1;
+    for (int level = highest; level >= lowestOdd; --level) {
+        for (std::size_t start = 0; start < levels.size();) {
+            if (levels[start] < level) {
+                ++start;
+                continue;
+            }
+            std::size_t end = start;
+            while (end < levels.size() && levels[end] >= level) {
+                ++end;
+            }
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
+                         order.begin() + static_cast<std::ptrdiff_t>(end));
+            std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(start),
+                         levels.begin() + static_cast<std::ptrdiff_t>(end));
+            start = end;
+        }
+    }
+}
+
 }  // namespace
 
 bool parseValue(std::string_view text, TextMark& mark) {
@@ -49,10 +126,22 @@ std::string escapeMarkup(std::string_view text) {
 }
 
 void TextLayout::setText(std::string_view text, const TextStyle& style) {
-    glyphs_.clear();
+    source_.clear();
+    colors_.clear();
+    marks_.clear();
     // With room to spare, so that a number that keeps changing, as a score does, allocates only once.
-    if (glyphs_.capacity() < text.size()) glyphs_.reserve(std::max<std::size_t>(2 * text.size(), kFewGlyphs));
+    if (source_.capacity() < text.size()) {
+        const std::size_t room = std::max<std::size_t>(2 * text.size(), kFewGlyphs);
+        source_.reserve(room);
+        glyphs_.reserve(room);
+        shaped_.reserve(room);
+    }
     std::optional<Color> color;
+    const auto add = [&](char32_t character, int mark) {
+        source_ += character;
+        colors_.push_back(color);
+        marks_.push_back(mark);
+    };
     for (std::size_t index = 0; index < text.size();) {
         if (style.markup && text.substr(index).starts_with("<<")) {
             ++index;
@@ -64,48 +153,229 @@ void TextLayout::setText(std::string_view text, const TextStyle& style) {
         if (!style.markup || mark == style.marks.end()) {
             const bool doubleS = style.upper && character == U'ß';
             const char32_t shown = doubleS ? U'S' : style.upper ? upperCase(character) : character;
-            glyphs_.insert(glyphs_.end(), doubleS ? 2 : 1,
-                           {shown, style.font->advance(shown) + style.letterSpacing, color});
+            for (int copy = 0; copy < 1 + doubleS; ++copy) {
+                add(shown, -1);
+            }
         } else if (!mark->picture.empty()) {
-            glyphs_.push_back({character, kMarkAdvance, color, static_cast<int>(mark - style.marks.begin())});
+            add(character, static_cast<int>(mark - style.marks.begin()));
         }
     }
+    setCharacters(source_.size(), style);
+}
+
+void TextLayout::setCharacters(std::size_t kept, const TextStyle& style) {
+    kept_ = kept;
+    characters_.assign(source_, 0, kept);
+    if (kept < source_.size()) characters_ += kEllipsis;
+    shape(style);
+}
+
+void TextLayout::shape(const TextStyle& style) {
+    pieces_.clear();
+    shaped_.clear();
+    std::vector<FriBidiLevel>& levels = levels_;
+    readLevels(characters_, levels);
+    const bool simple =
+        std::ranges::all_of(characters_, [](char32_t character) { return character < kFirstCombining; });
+    std::vector<std::size_t> starts;
+    if (!simple) starts = letterStarts(characters_);
+
+    Piece piece;
+    const Font* font = nullptr;
+    bool replaced = false;
+    bool open = false;
+    const auto close = [&] {
+        if (open) addPiece(piece, font, replaced, style);
+        open = false;
+    };
+    const std::size_t letters = simple ? characters_.size() : starts.size() - 1;
+    for (std::size_t letter = 0; letter < letters; ++letter) {
+        const std::size_t first = simple ? letter : starts[letter];
+        const std::size_t last = simple ? letter + 1 : starts[letter + 1];
+        const char32_t character = characters_[first];
+        const bool blank = character == U' ';
+        if (character == U'\n' || markOf(first) >= 0) {
+            close();
+            addPiece({first, last, 0, 0, 0, 0.f, false, character == U'\n'}, nullptr, false, style);
+            continue;
+        }
+        bool replacedHere = false;
+        const Font* fontHere =
+            fontFor(*style.font, std::u32string_view(characters_).substr(first, last - first), replacedHere);
+        const bool joins = open && !blank && !piece.blank && fontHere == font && !replacedHere && !replaced &&
+                           levels[first] == piece.level && colorOf(first) == colorOf(piece.first);
+        if (joins) {
+            piece.last = last;
+            continue;
+        }
+        close();
+        piece = {first, last, levels[first], 0, 0, 0.f, blank, false};
+        font = fontHere;
+        replaced = replacedHere;
+        open = true;
+    }
+    close();
+}
+
+int TextLayout::markOf(std::size_t character) const {
+    return character < kept_ ? marks_[character] : -1;
+}
+
+const std::optional<Color>& TextLayout::colorOf(std::size_t character) const {
+    return colors_[std::min(character, kept_ - std::min<std::size_t>(kept_, 1))];
+}
+
+void TextLayout::addPiece(Piece piece, const Font* font, bool replaced, const TextStyle& style) {
+    piece.glyphBegin = shaped_.size();
+    const std::optional<Color>& color = colorOf(piece.first);
+    if (const int mark = markOf(piece.first); mark >= 0) {
+        shaped_.push_back({nullptr, 0, piece.first, kMarkAdvance, Vec2(0.f), color, mark});
+    } else if (font) {
+        const bool rightToLeft = piece.level % 2 == 1;
+        const std::u32string_view run =
+            replaced ? std::u32string_view(&kReplacementCharacter, 1)
+                     : std::u32string_view(characters_).substr(piece.first, piece.last - piece.first);
+        font->shape(run, rightToLeft, run_);
+        for (const ShapedGlyph& shaped : run_) {
+            const float spacing = shaped.advance > 0.f ? style.letterSpacing : 0.f;
+            shaped_.push_back({font, shaped.glyph, piece.first + (replaced ? 0 : shaped.cluster),
+                               shaped.advance + spacing, shaped.offset, color, -1, rightToLeft});
+        }
+    }
+    piece.glyphEnd = shaped_.size();
+    for (std::size_t index = piece.glyphBegin; index < piece.glyphEnd; ++index) {
+        piece.width += shaped_[index].advance;
+    }
+    pieces_.push_back(piece);
 }
 
 void TextLayout::breakLines(float widest) {
-    lines_.clear();
-    lines_.reserve(kFewLines);
-    Line line;
+    pieceLines_.clear();
+    PieceLine line;
     // The line as it stood at its latest blank.
-    std::optional<Line> atBlank;
-    for (std::size_t index = 0; index < glyphs_.size(); ++index) {
-        const Glyph& glyph = glyphs_[index];
-        if (glyph.character == U' ') atBlank = line;
-        const bool forced = glyph.character == U'\n';
-        if (forced || (atBlank && line.width + glyph.advance > widest)) {
-            lines_.push_back(forced ? line : *atBlank);
-            index = lines_.back().end;
+    std::optional<PieceLine> atBlank;
+    for (std::size_t index = 0; index < pieces_.size(); ++index) {
+        const Piece& piece = pieces_[index];
+        if (piece.blank) atBlank = line;
+        if (piece.lineBreak || (atBlank && line.width + piece.width > widest)) {
+            pieceLines_.push_back(piece.lineBreak ? line : *atBlank);
+            index = pieceLines_.back().end;
             line = {index + 1, index + 1};
             atBlank.reset();
         } else {
             line.end = index + 1;
-            line.width += glyph.advance;
+            line.width += piece.width;
         }
     }
-    lines_.push_back(line);
+    pieceLines_.push_back(line);
 }
 
-void TextLayout::fit(Vec2 box, const TextStyle& style) {
+void TextLayout::arrange() {
+    glyphs_.clear();
+    lines_.clear();
+    std::vector<std::size_t>& order = order_;
+    std::vector<int>& levels = lineLevels_;
+    for (const PieceLine& pieceLine : pieceLines_) {
+        Line line{glyphs_.size(), 0, 0, 0, pieceLine.width};
+        line.first = pieceLine.begin < pieces_.size() ? pieces_[pieceLine.begin].first : characters_.size();
+        line.last = pieceLine.end > pieceLine.begin ? pieces_[pieceLine.end - 1].last : line.first;
+        order.clear();
+        levels.clear();
+        for (std::size_t index = pieceLine.begin; index < pieceLine.end; ++index) {
+            order.push_back(index);
+            levels.push_back(pieces_[index].level);
+        }
+        // Blanks that end a line take the paragraph's direction.
+        for (std::size_t index = levels.size(); index > 0 && pieces_[order[index - 1]].blank; --index) {
+            levels[index - 1] = 0;
+        }
+        if (!levels.empty() && std::ranges::max(levels) > 0) orderForReading(order, levels);
+        for (const std::size_t index : order) {
+            const Piece& piece = pieces_[index];
+            glyphs_.insert(glyphs_.end(), shaped_.begin() + static_cast<std::ptrdiff_t>(piece.glyphBegin),
+                           shaped_.begin() + static_cast<std::ptrdiff_t>(piece.glyphEnd));
+        }
+        line.end = glyphs_.size();
+        lines_.push_back(line);
+    }
+}
+
+void TextLayout::measure(Vec2 box, const TextStyle& style) {
     const float leastSize = style.size * style.leastShare;
     for (fontSize_ = style.size;; fontSize_ = std::max(fontSize_ * kShrinkStep, leastSize)) {
         breakLines(style.wrap ? (box.x + kSlack) / fontSize_ : INFINITY);
-        const float widest = std::ranges::max(lines_, {}, &Line::width).width;
-        extent_ = Vec2(widest, static_cast<float>(lines_.size()) * style.lineHeight) * fontSize_;
+        const float widest = std::ranges::max(pieceLines_, {}, &PieceLine::width).width;
+        extent_ = Vec2(widest, static_cast<float>(pieceLines_.size()) * style.lineHeight) * fontSize_;
         // The room above the first line and below the last need not fit.
         const float inkHeight = extent_.y - (style.lineHeight - 1.f) * fontSize_;
         overflows_ = extent_.x > box.x + kSlack || inkHeight > box.y + kSlack;
         if (!overflows_ || fontSize_ <= leastSize) return;
     }
+}
+
+void TextLayout::fit(Vec2 box, const TextStyle& style) {
+    if (shortened()) setCharacters(source_.size(), style);
+    measure(box, style);
+    if (overflows_ && style.ellipsis && !style.wrap && pieceLines_.size() == 1 && std::isfinite(box.x))
+        shorten((box.x + kSlack) / fontSize_, style);
+    arrange();
+}
+
+void TextLayout::shorten(float widest, const TextStyle& style) {
+    const std::vector<std::size_t> starts = letterStarts(source_);
+    const auto keptOf = [&](std::size_t letters) {
+        std::size_t kept = starts[letters];
+        while (kept > 0 && source_[kept - 1] == U' ') {
+            --kept;
+        }
+        return kept;
+    };
+    // The most letters that fit with the ellipsis; a cut may change the shape of the letter before it.
+    std::size_t fewest = 0;
+    std::size_t most = starts.size() - 2;
+    while (fewest < most) {
+        const std::size_t letters = (fewest + most + 1) / 2;
+        setCharacters(keptOf(letters), style);
+        breakLines(INFINITY);
+        if (pieceLines_.front().width <= widest) {
+            fewest = letters;
+        } else {
+            most = letters - 1;
+        }
+    }
+    setCharacters(keptOf(fewest), style);
+    breakLines(INFINITY);
+    extent_.x = pieceLines_.front().width * fontSize_;
+    overflows_ = pieceLines_.front().width > widest;
+}
+
+float TextLayout::caretOffset(std::size_t character) const {
+    const auto holds = std::ranges::find_if(
+        lines_, [&](const Line& line) { return character >= line.first && character <= line.last; });
+    const Line& line = holds == lines_.end() ? lines_.front() : *holds;
+    const bool atEnd = character >= line.last && line.last > line.first;
+    const std::size_t target = atEnd ? line.last - 1 : character;
+    // The letter that holds the target is drawn by the glyphs of the greatest cluster at or before it.
+    std::optional<std::size_t> cluster;
+    for (std::size_t index = line.begin; index < line.end; ++index) {
+        const std::size_t first = glyphs_[index].character;
+        if (first <= target && (!cluster || first > *cluster)) cluster = first;
+    }
+    if (!cluster) return 0.f;
+    float pen = 0.f;
+    float left = INFINITY;
+    float right = -INFINITY;
+    bool rightToLeft = false;
+    for (std::size_t index = line.begin; index < line.end; ++index) {
+        const Glyph& glyph = glyphs_[index];
+        if (glyph.character == *cluster) {
+            left = std::min(left, pen);
+            right = std::max(right, pen + glyph.advance);
+            rightToLeft = glyph.rightToLeft;
+        }
+        pen += glyph.advance;
+    }
+    return rightToLeft != atEnd ? right : left;
 }
 
 }  // namespace brakmoor

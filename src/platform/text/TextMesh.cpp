@@ -1,6 +1,6 @@
 #include "platform/text/TextMesh.h"
 
-#include <unordered_map>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "platform/graphics/ShelfPacker.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Font.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/TextLayout.h"
 
 namespace brakmoor {
 namespace {
@@ -30,15 +30,16 @@ public:
     };
 
     /// Null when the sheet has no room left.
-    const Glyph* find(const Font& font, char32_t character) {
-        if (const auto known = glyphs_.find(character); known != glyphs_.end()) return &known->second;
-        const GlyphPicture picture = font.draw(character, kPixelSize);
+    const Glyph* find(const Font& font, std::uint32_t number) {
+        const std::pair key(&font, number);
+        if (const auto known = glyphs_.find(key); known != glyphs_.end()) return &known->second;
+        const GlyphPicture picture = font.draw(number, kPixelSize);
         const Size2 room = picture.bitmap.size + 2 * kPadding;
         const std::optional<Size2> corner = shelves_.place(room);
         if (!corner) return nullptr;
         texture_->update(*corner + kPadding, picture.bitmap);
         const Glyph glyph{{Vec2(*corner), Vec2(room)}, picture.offset + Vec2(-kPadding, kPadding)};
-        return &glyphs_.emplace(character, glyph).first->second;
+        return &glyphs_.emplace(key, glyph).first->second;
     }
     const TexturePtr& texture() const { return texture_; }
 
@@ -46,7 +47,8 @@ private:
     TexturePtr texture_ =
         std::make_shared<Texture>(Bitmap(Size2(kSheetSide), {255, 255, 255, 0}), Sampling{.mipmaps = true});
     ShelfPacker shelves_{kSheetSide};
-    std::unordered_map<char32_t, Glyph> glyphs_;
+    /// By font, which may be a fallback of the sheet's, and the glyph's number in it.
+    std::map<std::pair<const Font*, std::uint32_t>, Glyph> glyphs_;
 };
 
 struct GlyphSheets {
@@ -54,18 +56,18 @@ struct GlyphSheets {
 };
 
 /// The glyphs of the whole text, all on one sheet; a full sheet gives way to a new one.
-std::vector<const GlyphSheet::Glyph*> glyphsOf(const Font& font, const std::u32string& characters,
+std::vector<const GlyphSheet::Glyph*> glyphsOf(const Font& font, const std::vector<TextLayout::Glyph>& shaped,
                                                GlyphSheet*& sheet) {
     sheet = &state<GlyphSheets>().byFont[&font];
     std::vector<const GlyphSheet::Glyph*> glyphs;
     for (const bool fresh : {false, true}) {
         if (fresh) *sheet = GlyphSheet();
         glyphs.clear();
-        for (const char32_t character : characters) {
-            glyphs.push_back(sheet->find(font, character));
+        for (const TextLayout::Glyph& glyph : shaped) {
+            glyphs.push_back(sheet->find(*glyph.font, glyph.glyph));
             if (!glyphs.back()) break;
         }
-        if (glyphs.size() == characters.size() && (characters.empty() || glyphs.back())) break;
+        if (glyphs.size() == shaped.size() && (shaped.empty() || glyphs.back())) break;
     }
     return glyphs;
 }
@@ -94,15 +96,16 @@ void TextMesh::setText(std::string_view text) {
 
 void TextMesh::redraw() {
     if (!screen().hasGraphics) return;
-    const std::u32string characters = decodeUtf8(text_);
+    const TextStyle style{.font = font_, .markup = false};
+    TextLayout layout;
+    layout.setText(text_, style);
+    layout.fit(Vec2(INFINITY), style);
+    const std::vector<TextLayout::Glyph>& shaped = layout.glyphs();
     GlyphSheet* sheet = nullptr;
-    const std::vector<const GlyphSheet::Glyph*> glyphs = glyphsOf(*font_, characters, sheet);
+    const std::vector<const GlyphSheet::Glyph*> glyphs = glyphsOf(*font_, shaped, sheet);
     ink_->set("_MainTex", sheet->texture());
 
-    float width = 0.f;
-    for (const char32_t character : characters) {
-        width += font_->advance(character) * kPixelSize;
-    }
+    const float width = layout.lines().front().width * kPixelSize;
     const float unit = fontSize_ / kPixelSize;
     // Capitals stand centred on the object.
     const Vec2 start(-width * 0.5f * static_cast<float>(side_),
@@ -113,7 +116,8 @@ void TextMesh::redraw() {
     float pen = 0.f;
     for (std::size_t index = 0; index < glyphs.size() && glyphs[index]; ++index) {
         const GlyphSheet::Glyph& glyph = *glyphs[index];
-        const Vec2 corner = start + Vec2(static_cast<float>(roundToInt(pen)), 0.f) + glyph.offset;
+        const Vec2 corner = start + Vec2(static_cast<float>(roundToInt(pen)), 0.f) +
+                            shaped[index].offset * static_cast<float>(kPixelSize) + glyph.offset;
         const auto vertex = [&](Vec2 share) {
             const Vec2 place = (corner + Vec2(share.x, -share.y) * glyph.area.size) * unit;
             return Vertex{.position = {place, 0.f},
@@ -126,7 +130,7 @@ void TextMesh::redraw() {
         for (const std::uint32_t step : kQuad) {
             indices.push_back(first + step);
         }
-        pen += font_->advance(characters[index]) * kPixelSize;
+        pen += shaped[index].advance * kPixelSize;
     }
     mesh()->update(vertices, indices);
 }

@@ -3,17 +3,43 @@
 #include <bit>
 
 namespace brakmoor {
+namespace {
+
+constexpr char32_t kLargestCharacter = 0x10ffff;
+constexpr char32_t kFirstSurrogate = 0xd800;
+constexpr char32_t kLastSurrogate = 0xdfff;
+
+bool continues(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
+
+/// The least character that needs each length, so that a longer spelling than needed reads as malformed.
+constexpr char32_t leastOfLength(int length) {
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    return kLeast[length];
+}
+
+}  // namespace
 
 char32_t nextCharacter(std::string_view text, std::size_t& index) {
     const auto lead = static_cast<unsigned char>(text[index++]);
     const int length = std::countl_one(lead);
     if (length == 0) return lead;
-    if (length == 1 || length > 4) return U'?';
+    const auto malformed = [&] {
+        // The bytes that are left of the broken sequence belong to it, so that it shows as one letter.
+        while (index < text.size() && continues(text[index])) {
+            ++index;
+        }
+        return kReplacementCharacter;
+    };
+    if (length == 1 || length > 4) return malformed();
     char32_t character = lead & (0xffu >> (length + 1));
     for (int count = 1; count < length; ++count) {
-        if (index >= text.size() || (text[index] & 0xc0) != 0x80) return U'?';
+        if (index >= text.size() || !continues(text[index])) return malformed();
         character = character << 6 | (text[index++] & 0x3f);
     }
+    const bool surrogate = character >= kFirstSurrogate && character <= kLastSurrogate;
+    if (character < leastOfLength(length) || character > kLargestCharacter || surrogate) return malformed();
     return character;
 }
 

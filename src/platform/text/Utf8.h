@@ -6,7 +6,11 @@
 
 namespace brakmoor {
 
-/// The character that starts at `index`, which moves past it. A malformed byte reads as '?'.
+/// What a malformed sequence of bytes reads as.
+constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+/// The character that starts at `index`, which moves past it. A malformed sequence, with the stray bytes that
+/// follow it, reads as one replacement character.
 char32_t nextCharacter(std::string_view text, std::size_t& index);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);

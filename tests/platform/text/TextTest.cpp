@@ -15,12 +15,20 @@ protected:
         layout.fit(box, style);
         std::u32string shown;
         for (const TextLayout::Line& line : layout.lines()) {
-            for (std::size_t index = line.begin; index < line.end; ++index) {
-                shown += layout.glyphs()[index].character;
-            }
-            shown += U'|';
+            shown += layout.characters().substr(line.first, line.last - line.first) + U'|';
         }
         return encodeUtf8(shown);
+    }
+
+    /// The characters that the glyphs of the first line stand for, as they stand from left to right.
+    std::vector<std::size_t> drawnOrder() const {
+        std::vector<std::size_t> order;
+        const TextLayout::Line& line = layout.lines().front();
+        for (std::size_t index = line.begin; index < line.end; ++index) {
+            if (order.empty() || order.back() != layout.glyphs()[index].character)
+                order.push_back(layout.glyphs()[index].character);
+        }
+        return order;
     }
 
     TextLayout layout;
@@ -34,25 +42,68 @@ TEST_F(TextTest, MarkupColoursButNeverSwallowsOutsideText) {
     const std::string name = "<color=#000000>x<";
     EXPECT_EQ(set("<color=#ff0000>" + escapeMarkup(name) + "</color>"), name + "|");
     EXPECT_EQ(set(name, {.markup = false}), name + "|");
-    EXPECT_EQ(set("a\xff\xc3"), "a??|");
+    EXPECT_EQ(set("a\xff\xc3"), "a\uFFFD\uFFFD|");
 }
 
 TEST_F(TextTest, MarksReplaceOrDropTheirLetters) {
     EXPECT_EQ(set("N71C", {.marks = {{U'C', "coin"}, {U'N', ""}}}), "71C|");
     EXPECT_EQ(layout.glyphs().back().mark, 0);
+    EXPECT_EQ(layout.glyphs().back().character, 2u);
     EXPECT_EQ(set("señor süß", {.upper = true}), "SEÑOR SÜSS|");
 }
 
-TEST_F(TextTest, ASymbolTheFontLacksIsDrawnAndNotShownAsABox) {
-    const Font& font = defaultFont();
-    // No typeface has a letter in this private plane, so it stands for the blank box.
-    const char32_t unknown = U'\U000F0000';
-    const GlyphPicture box = font.draw(unknown, 48);
-    for (const char32_t symbol : {U'🏍', U'😀', U'♥'}) {
-        const GlyphPicture picture = font.draw(symbol, 48);
-        EXPECT_NE(picture.bitmap.size, box.bitmap.size) << static_cast<unsigned>(symbol);
-        EXPECT_NE(font.advance(symbol), font.advance(unknown)) << static_cast<unsigned>(symbol);
+TEST_F(TextTest, EveryScriptAndSymbolInANameIsDrawnByAFontThatHasIt) {
+    for (const std::string_view name : {"Мария Γιώργος", "محمد الأحمد", "דוד כהן", "王小明", "さくら タロウ",
+                                        "김민준", "राहुल शर्मा", "สมชาย", "🏍 😀 ♥", "Zoë Ørsted"}) {
+        set(name);
+        for (const TextLayout::Glyph& glyph : layout.glyphs()) {
+            EXPECT_NE(glyph.glyph, 0u) << name << " at " << glyph.character;
+        }
     }
+    // No typeface has a letter in this private plane: it shows as one replacement letter, not as a blank box.
+    set("a\U000F0000\u0301b");
+    ASSERT_EQ(layout.glyphs().size(), 3u);
+    EXPECT_EQ(layout.glyphs()[1].glyph, layout.glyphs()[1].font->glyphOf(kReplacementCharacter));
+    EXPECT_NE(layout.glyphs()[1].glyph, 0u);
+}
+
+TEST_F(TextTest, RightToLeftRunsReadBackwardsInTheirPlaceAndArabicLettersJoin) {
+    set("Ali דוד Bob");
+    // "Ali", then the Hebrew word from its last letter to its first, then "Bob", as the eye meets them.
+    EXPECT_THAT(drawnOrder(), testing::ElementsAre(0, 1, 2, 3, 6, 5, 4, 7, 8, 9, 10));
+    // A number after a right-to-left word goes with it.
+    set("Ali דוד 42");
+    EXPECT_THAT(drawnOrder(), testing::ElementsAre(0, 1, 2, 3, 8, 9, 7, 6, 5, 4));
+    set("דוד כהן");
+    EXPECT_THAT(drawnOrder(), testing::ElementsAre(6, 5, 4, 3, 2, 1, 0));
+    EXPECT_GT(layout.caretOffset(0), layout.caretOffset(3));
+
+    // A letter on its own takes another shape than where it begins a word.
+    set("م");
+    const std::uint32_t alone = layout.glyphs().front().glyph;
+    set("محمد");
+    EXPECT_EQ(drawnOrder().back(), 0u);
+    EXPECT_NE(layout.glyphs().back().glyph, alone);
+}
+
+TEST_F(TextTest, AnOutsideTextTooLongForItsBoxEndsInAnEllipsisBetweenWholeLetters) {
+    // 'e' and a combining accent: cut between them, the accent would stand on the ellipsis.
+    std::string name = "Fifteen letters";
+    for (int count = 0; count < 30; ++count) {
+        name += "e\u0301";
+    }
+    const TextStyle style{.ellipsis = true};
+    const std::string shown = set(name, style, {104.f, 30.f});
+    EXPECT_FALSE(layout.overflows());
+    EXPECT_LE(layout.extent().x, 104.25f);
+    EXPECT_TRUE(shown.ends_with("\u0301…|")) << shown;
+    EXPECT_EQ(set(name, {}, {104.f, 30.f}), name + "|");
+    EXPECT_TRUE(layout.overflows());
+
+    // Once there is room again, the whole name is back.
+    layout.fit({2000.f, 30.f}, {.font = &defaultFont(), .ellipsis = true});
+    EXPECT_FALSE(layout.shortened());
+    EXPECT_EQ(encodeUtf8(layout.characters()), name);
 }
 
 TEST_F(TextTest, WrapsAtBlanksAndShrinksOnlyWhenItMust) {

@@ -23,8 +23,7 @@ Bitmap withRim(const Bitmap& bitmap) {
 }  // namespace
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {
-    return ((std::hash<const void*>()(key.source) * 31 + key.character) * 131 + key.detail) * 31 +
-           key.outline;
+    return ((std::hash<const void*>()(key.source) * 31 + key.part) * 131 + key.detail) * 31 + key.outline;
 }
 
 Atlas::Atlas() {

@@ -26,7 +26,8 @@ class Atlas {
 public:
     struct Key {
         const void* source = nullptr;
-        char32_t character = 0;
+        /// A glyph's number in its font, or what tells a picture's copies apart.
+        std::uint32_t part = 0;
         std::int16_t detail = 0;
         std::int16_t outline = 0;
 

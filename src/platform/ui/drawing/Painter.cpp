@@ -79,7 +79,7 @@ Atlas::Key Painter::keyFor(const Sprite& sprite, Vec2 size, float density) const
     const bool small = std::max(size.x, size.y) * density <= kSmallPicture;
     // Steps count from the picture's own size on this screen, at which it is exact.
     const float scale = std::max(stretch.x, stretch.y) * density / interfaceScale();
-    return {&sprite, static_cast<char32_t>(interfaceScale() * 100.f),
+    return {&sprite, static_cast<std::uint32_t>(interfaceScale() * 100.f),
             detailFor(scale * (small ? kOversampling : 1.f))};
 }
 
@@ -100,15 +100,14 @@ void Painter::prepare(const Sprite& sprite, Vec2 size) {
     paintings_.add(key, sprite.painting(amountAt(key.detail) * interfaceScale()));
 }
 
-const Patch& Painter::glyph(const Font& font, char32_t character, float size, float outline) {
+const Patch& Painter::glyph(const Font& font, std::uint32_t glyph, float size, float outline) {
     const float shown = size * std::max(pixelsPerUnit(), interfaceScale());
     const std::int16_t detail = detailFor(shown * (shown <= kSmallGlyph ? kOversampling : 1.f));
     const int drawn = std::clamp(static_cast<int>(amountAt(detail)), 1, kLargestGlyph);
-    const Atlas::Key key{&font, character, detail,
-                         static_cast<std::int16_t>(std::ceil(outline / size * drawn))};
+    const Atlas::Key key{&font, glyph, detail, static_cast<std::int16_t>(std::ceil(outline / size * drawn))};
     if (const Patch* known = atlas_.find(key)) return *known;
 
-    const GlyphPicture picture = font.draw(character, drawn, key.outline);
+    const GlyphPicture picture = font.draw(glyph, drawn, key.outline);
     Patch& patch = atlas_.add(key, picture.bitmap);
     const Vec2 extent(picture.bitmap.size);
     patch.box = {(picture.offset - Vec2(0.f, extent.y)) / Vec2(drawn), extent / Vec2(drawn)};

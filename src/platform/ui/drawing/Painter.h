@@ -69,7 +69,8 @@ public:
     bool preparing() const { return !paintings_.empty(); }
     /// Of the pictures that the drawing since the last `begin` could not find ready and painted itself.
     std::int64_t paintedPixels() const { return paintedPixels_; }
-    const Patch& glyph(const Font& font, char32_t character, float size, float outline);
+    /// A glyph of that font, by its number in the font.
+    const Patch& glyph(const Font& font, std::uint32_t glyph, float size, float outline);
 
     /// With hard edges. `part` is the share of the picture to show.
     void quad(const Patch& patch, const Rect& rect, Color color, const Rect& part = {Vec2(0.f), Vec2(1.f)});

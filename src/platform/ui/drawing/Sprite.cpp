@@ -81,7 +81,9 @@ Bitmap halved(const Bitmap& bitmap) {
 
 Bitmap drawIcon(char32_t character, int side) {
     Bitmap square(Size2(side), {255, 255, 255, 0});
-    iconFont().draw(character, side).stampOn(square, {0, roundToInt(iconFont().ascent() * side)});
+    iconFont()
+        .draw(iconFont().glyphOf(character), side)
+        .stampOn(square, {0, roundToInt(iconFont().ascent() * side)});
     return square;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Process.h"
 #include "platform/scene/Bindings.h"
+#include "platform/text/Letters.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -31,7 +32,7 @@ void Typewriter::clear() {
 
 void Typewriter::skip() {
     if (!std::exchange(typing_, false)) return;
-    label().visibleCharacters = label().layout().glyphs().size();
+    label().visibleCharacters = label().layout().characters().size();
     onComplete_();
 }
 
@@ -39,9 +40,12 @@ void Typewriter::update() {
     if (!typing_) return;
     Text& text = label();
     for (owed_ += frameTime().realDelta * lettersPerSecond_; typing_ && owed_ >= 1.f; owed_ -= 1.f) {
-        const auto& glyphs = text.layout().glyphs();
-        if (text.visibleCharacters >= glyphs.size()) return skip();
-        onLetter_(encodeUtf8({&glyphs[text.visibleCharacters++].character, 1}));
+        const std::u32string& characters = text.layout().characters();
+        if (text.visibleCharacters >= characters.size()) return skip();
+        const std::size_t letter = text.visibleCharacters;
+        text.visibleCharacters = nextLetter(characters, letter);
+        onLetter_(
+            encodeUtf8(std::u32string_view(characters).substr(letter, text.visibleCharacters - letter)));
     }
 }
 

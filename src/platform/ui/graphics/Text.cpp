@@ -33,6 +33,9 @@ void Text::bind(Bindings& scene) {
     scene.value("wrap", style_.wrap);
     scene.value("upper", style_.upper);
     scene.value("markup", style_.markup);
+    // Outside text, such as a name, can be any length; a term is made to fit.
+    style_.ellipsis = !style_.markup;
+    scene.value("ellipsis", style_.ellipsis);
     style_.marks = readMarks(node);
     scene.value("align", side_);
     scene.value("valign", level_);
@@ -112,11 +115,7 @@ const TextLayout& Text::layout() {
 }
 
 std::string Text::shownText() {
-    std::u32string characters;
-    for (const TextLayout::Glyph& glyph : layout().glyphs()) {
-        characters += glyph.character;
-    }
-    return encodeUtf8(characters);
+    return encodeUtf8(layout().characters());
 }
 
 float Text::lineStart(const Rect& rect, const TextLayout::Line& line) const {
@@ -125,11 +124,7 @@ float Text::lineStart(const Rect& rect, const TextLayout::Line& line) const {
 
 float Text::caretPosition(std::size_t index) {
     const TextLayout::Line& line = layout().lines().front();
-    float x = lineStart(rectTransform().rect(), line);
-    for (std::size_t passed = 0; passed < std::min(index, line.end); ++passed) {
-        x += layout_.glyphs()[passed].advance * layout_.fontSize();
-    }
-    return x;
+    return lineStart(rectTransform().rect(), line) + layout_.caretOffset(index) * layout_.fontSize();
 }
 
 void Text::draw(Painter& painter, const Rect& rect) {
@@ -150,19 +145,21 @@ void Text::drawCoat(Painter& painter, const Rect& rect, const Coat& coat) const 
     for (const TextLayout::Line& line : layout_.lines()) {
         Vec2 pen(lineStart(rect, line) + coat.offset.x,
                  painter.snappedHeight(middle - style_.font->capHeight() * size / 2));
-        for (std::size_t index = line.begin; index < std::min(line.end, visibleCharacters); ++index) {
+        for (std::size_t index = line.begin; index < line.end; ++index) {
             const TextLayout::Glyph& glyph = layout_.glyphs()[index];
-            if (glyph.mark >= 0 && !coat.color) {
+            if (glyph.character >= visibleCharacters) {
+            } else if (glyph.mark >= 0 && !coat.color) {
                 const Vec2 extent(TextLayout::kMarkSize * size);
                 const Vec2 centre(pen.x + glyph.advance * size / 2, middle);
                 const Sprite& sprite = *Sprite::find(style_.marks[glyph.mark].picture);
                 painter.quad(painter.picture(sprite, extent), {centre - extent * 0.5f, extent}, fade);
-            } else if (glyph.mark < 0 && glyph.character != U' ') {
-                const Patch& patch = painter.glyph(*style_.font, glyph.character, size, coat.outline);
+            } else if (glyph.mark < 0 && layout_.characters()[glyph.character] != U' ') {
+                const Patch& patch = painter.glyph(*glyph.font, glyph.glyph, size, coat.outline);
                 const Color tint = coat.color    ? *coat.color * fade
                                    : glyph.color ? *glyph.color * fade
                                                  : color();
-                painter.quad(patch, {pen + patch.box.min * size, patch.box.size * size}, tint);
+                const Vec2 corner = pen + (glyph.offset + patch.box.min) * size;
+                painter.quad(patch, {corner, patch.box.size * size}, tint);
             }
             pen.x += glyph.advance * size;
         }

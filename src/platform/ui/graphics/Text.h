@@ -13,7 +13,7 @@ public:
     enum class Side { Left, Center, Right };
     enum class Level { Top, Middle, Bottom };
 
-    /// Only this many characters are drawn, each where it will stand in the whole text.
+    /// Only the first so many characters are drawn, each where it will stand in the whole text.
     std::size_t visibleCharacters = std::numeric_limits<std::size_t>::max();
 
     /// Cheap when the text is the same as before.
@@ -26,7 +26,7 @@ public:
     const TextLayout& layout();
     /// What a reader sees, without markup.
     std::string shownText();
-    /// The x of the gap before that character of the first line, in the rectangle's space.
+    /// The x of the gap before that character, in the first line and the rectangle's space.
     float caretPosition(std::size_t index);
 
     void draw(Painter& painter, const Rect& rect) override;

@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
+#include "platform/text/Letters.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Text.h"
@@ -29,7 +30,8 @@ void InputField::edit(std::size_t from, std::size_t to, std::u32string inserted)
     const std::u32string before = characters_;
     std::erase_if(inserted, [](char32_t character) { return character < U' '; });
     characters_.erase(from, to - from);
-    inserted.resize(std::min(inserted.size(), maxLength_ - characters_.size()));
+    const auto longest = static_cast<std::size_t>(maxLength_);
+    inserted.resize(cutBetweenLetters(inserted, longest - std::min(longest, characters_.size())).size());
     characters_.insert(from, inserted);
     caret_ = from + inserted.size();
     allMarked_ = false;
@@ -59,9 +61,10 @@ void InputField::pointerDown(const Pointer& pointer) {
     const float x = label_->rectTransform().toLocal(pointer.position).x;
     allMarked_ = false;
     caret_ = 0;
-    while (caret_ < characters_.size() &&
-           label_->caretPosition(caret_) + label_->caretPosition(caret_ + 1) < 2 * x) {
-        ++caret_;
+    for (std::size_t next = nextLetter(characters_, caret_);
+         caret_ < characters_.size() && label_->caretPosition(caret_) + label_->caretPosition(next) < 2 * x;
+         next = nextLetter(characters_, caret_)) {
+        caret_ = next;
     }
 }
 
@@ -87,8 +90,8 @@ void InputField::readKeys() {
         allMarked_ = false;
         edit(place, place, {});
     };
-    const auto previous = [&] { return caret_ - std::min<std::size_t>(caret_, 1); };
-    const auto next = [&] { return std::min(caret_ + 1, characters_.size()); };
+    const auto previous = [&] { return previousLetter(characters_, caret_); };
+    const auto next = [&] { return nextLetter(characters_, caret_); };
 
     if (!keys.typedText().empty()) replace(caret_, caret_, keys.typedText());
     if (keys.repeated(Key::Backspace)) replace(previous(), caret_, {});

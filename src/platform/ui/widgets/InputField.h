@@ -1,4 +1,5 @@
-// One line of text that the player types. It shows in its `label`, never as markup.
+// One line of text that the player types. It shows in its `label`, never as markup; the caret moves, and a
+// key erases, by whole letters.
 #pragma once
 
 #include "platform/ui/widgets/Widget.h"
@@ -10,7 +11,7 @@ class Text;
 class InputField : public Widget {
 public:
     std::string text() const;
-    /// Cut to the greatest length; a change is reported.
+    /// Cut between letters to the greatest length; a change is reported.
     void setText(std::string_view text);
 
     /// Takes the keyboard, with all of the text marked so that typing replaces it.

@@ -10,9 +10,9 @@ TEST(PaintingQueueTest, AFrameWaitsForWhatTheWorkerHasBegunAndTakesOverWhatItHas
     std::promise<void> begun;
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
-    const Atlas::Key busy{.character = 1};
-    const Atlas::Key queued{.character = 2};
-    const Atlas::Key later{.character = 3};
+    const Atlas::Key busy{.part = 1};
+    const Atlas::Key queued{.part = 2};
+    const Atlas::Key later{.part = 3};
     queue.add(busy, [&begun, released] {
         begun.set_value();
         released.wait();
