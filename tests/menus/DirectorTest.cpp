@@ -45,6 +45,22 @@ TEST_F(DirectorTest, ANewPlayersNameIsLimitedAndShownAsTyped) {
     EXPECT_EQ(events("landing_tutorial").size(), 1u);
 }
 
+TEST_F(DirectorTest, AnEmptiedNameTakesTheOneThatWasOffered) {
+    DataController::playerName.set("");
+    enterMenu();
+    ASSERT_TRUE(Overlay::isShown(OverlayKind::Profile));
+    const std::string offered = label("nameInput/label");
+    ASSERT_TRUE(offered.starts_with("Rider ")) << offered;
+    input().feedKey(Key::Backspace, true);
+    runFrames();
+    input().feedKey(Key::Backspace, false);
+    runFrames();
+    ASSERT_EQ(label("nameInput/label"), "");
+    press("buttonOk");
+    runFrames();
+    EXPECT_EQ(DataController::playerName(), offered);
+}
+
 TEST_F(DirectorTest, TheBackKeyClosesOneThingAtATimeFromTheTop) {
     enterMenu();
     press("BtnRaces");

@@ -20,9 +20,9 @@ std::string proposedCountry() {
     return getCountryFromCode(code) ? code : "";
 }
 
-std::string proposedName() {
-    const std::string stored = DataController::playerName();
-    return stored.empty() ? "Rider " + std::to_string(rng().range(1000, 100000)) : stored;
+/// For a new player.
+std::string offeredName() {
+    return "Rider " + std::to_string(rng().range(1000, 100000));
 }
 
 }  // namespace
@@ -48,7 +48,10 @@ Routine ProfileEditorController::open() {
 }
 
 void ProfileEditorController::updateValues() {
-    enteredName = proposedName();
+    const std::string stored = DataController::playerName();
+    // Kept, so that an emptied field stores the name that the player saw in it.
+    offeredName_ = stored.empty() ? offeredName() : stored;
+    enteredName = offeredName_;
     selectedCountry = proposedCountry();
     nameInput->setText(enteredName);
     countrySelectBox->setValue(selectedCountry);
@@ -57,7 +60,8 @@ void ProfileEditorController::updateValues() {
 
 void ProfileEditorController::applyChanges() {
     // Without a name the menu would take this for the first run again, after every race.
-    DataController::playerName.set(enteredName.empty() ? proposedName() : enteredName);
+    if (offeredName_.empty()) offeredName_ = offeredName();
+    DataController::playerName.set(enteredName.empty() ? offeredName_ : enteredName);
     DataController::playerCountry.set(selectedCountry);
 }
 

@@ -34,6 +34,9 @@ private:
     Handle<CountrySelectBox> countrySelectBox;
     std::string selectedCountry;
     std::string enteredName;
+    /// What the field held when it opened: the stored name, or one made up for a new player. An emptied field
+    /// takes it.
+    std::string offeredName_;
 };
 
 }  // namespace brakmoor
