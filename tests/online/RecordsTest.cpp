@@ -68,5 +68,17 @@ TEST(SeasonTest, TheBarLeapsPastEachMark) {
     }
 }
 
+TEST(GameDataTest, ALongOpponentNameIsCutBetweenWholeLetters) {
+    std::string name = "Fifteen letters";
+    for (int count = 0; count < 30; ++count) {
+        name += "é";
+    }
+    Json reply = Json::parse(R"({"Opponent": {"CarData": {"CarModel": "x"}}, "MultiplayerData": {}, "Speed": 0.4})");
+    reply["Opponent"]["Name"] = name;
+    const std::string kept = GameData::fromReply(reply.dump())->Opponent.Name;
+    // 64 bytes would end in the first half of an 'é'.
+    EXPECT_EQ(kept, name.substr(0, 63));
+}
+
 }  // namespace
 }  // namespace brakmoor

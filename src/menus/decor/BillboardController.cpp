@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Bindings.h"
 #include "platform/system/Browser.h"
+#include "platform/text/Letters.h"
 #include "platform/text/TextMesh.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +17,7 @@
 namespace brakmoor {
 namespace {
 
+/// In characters.
 constexpr std::size_t kLongestName = 25;
 constexpr int kAnisotropy = 5;
 /// Between these yaws the showroom's camera looks towards the board.
@@ -40,7 +42,7 @@ void BillboardController::updateTexture() {
     if (syncedData().exitApps.empty()) return billboard->setActive(false);
     const ExitApp& app = syncedData().exitApps.front();
     if (app.image.empty() || app.name.empty()) return;
-    textMesh->setText(encodeUtf8(decodeUtf8(app.name).substr(0, kLongestName)));
+    textMesh->setText(encodeUtf8(cutBetweenLetters(decodeUtf8(app.name), kLongestName)));
     Utilities::loadImageWithCache(app.image, *this, [this](TexturePtr picture) {
         if (!picture) return;
         picture->setAnisotropy(kAnisotropy);

@@ -2,11 +2,13 @@
 
 #include "platform/data/Encoding.h"
 #include "platform/data/Json.h"
+#include "platform/text/Letters.h"
 
 namespace brakmoor {
 namespace {
 
 constexpr float kFastestTraffic = 4.f;
+/// In bytes.
 constexpr std::size_t kLongestName = 64;
 
 /// The recorded run as it travels: two blocks in base64.
@@ -46,7 +48,7 @@ std::optional<GameData> GameData::fromReply(std::string_view json) {
 
     GameData& match = reply->match;
     match.MultiplayerData = RunRecording::fromBlocks(*positions, *events);
-    match.Opponent.Name.resize(std::min(match.Opponent.Name.size(), kLongestName));
+    match.Opponent.Name = cutBetweenLetters(match.Opponent.Name, kLongestName);
     const bool hasBike = !match.Opponent.CarData.CarModel.empty();
     if (!hasBike || !(match.Speed >= 0.f && match.Speed <= kFastestTraffic) ||
         !match.MultiplayerData.isSane())

@@ -4,11 +4,15 @@
 
 #include "platform/data/Encoding.h"
 #include "platform/storage/Secrets.h"
+#include "platform/text/Letters.h"
+#include "platform/text/Utf8.h"
 
 namespace brakmoor {
 namespace {
 
 constexpr std::size_t kPasswordBytes = 16;
+/// In characters, as a name is kept.
+constexpr std::size_t kLongestName = 64;
 
 /// The passwords are 128 random bits, so a fast hash is as hard to reverse as a slow one.
 std::string hashOf(std::string_view password) {
@@ -40,7 +44,8 @@ bool ServerStore::isValid(const Account& account) {
 }
 
 void ServerStore::recordProfile(int id, const std::string& name, int level) {
-    database_.run("UPDATE users SET name = substr(?, 1, 64), level = ? WHERE id = ?", {name, level, id});
+    const std::string kept = encodeUtf8(cutBetweenLetters(decodeUtf8(name), kLongestName));
+    database_.run("UPDATE users SET name = ?, level = ? WHERE id = ?", {kept, level, id});
 }
 
 void ServerStore::logEvents(const std::vector<std::string>& records) {
