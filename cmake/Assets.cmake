@@ -17,7 +17,7 @@ package_assets(fonts
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     /usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf
     /usr/share/fonts/truetype/tlwg/Loma.ttf
-    /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
+    /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 configure_file(/usr/share/fonts-materialdesignicons-webfont/scss/_variables.scss
     ${GENERATED_ASSETS}/fonts/icon-names.scss COPYONLY)
 
