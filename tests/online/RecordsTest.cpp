@@ -73,7 +73,8 @@ TEST(GameDataTest, ALongOpponentNameIsCutBetweenWholeLetters) {
     for (int count = 0; count < 30; ++count) {
         name += "é";
     }
-    Json reply = Json::parse(R"({"Opponent": {"CarData": {"CarModel": "x"}}, "MultiplayerData": {}, "Speed": 0.4})");
+    Json reply =
+        Json::parse(R"({"Opponent": {"CarData": {"CarModel": "x"}}, "MultiplayerData": {}, "Speed": 0.4})");
     reply["Opponent"]["Name"] = name;
     const std::string kept = GameData::fromReply(reply.dump())->Opponent.Name;
     // 64 bytes would end in the first half of an 'é'.

@@ -14,6 +14,9 @@
 namespace brakmoor {
 namespace {
 
+/// Below this, every character is a letter of its own.
+constexpr char32_t kFirstCombining = 0x300;
+
 /// Stamps a soft disc on every pixel of the shape's edge; the bitmap has room for that.
 void thicken(Bitmap& bitmap, int radius) {
     const Bitmap shape = bitmap;
@@ -133,6 +136,19 @@ std::uint32_t Font::glyphOf(char32_t character) const {
 }
 
 void Font::shape(std::u32string_view run, bool rightToLeft, std::vector<ShapedGlyph>& glyphs) const {
+    const float unit = 1.f / library_->unitsPerEm;
+    // Latin without combining marks needs no shaper: each character is its glyph, and the texts of the
+    // interface, which change in every frame, cost an eighth of the time.
+    if (!rightToLeft &&
+        std::ranges::all_of(run, [](char32_t character) { return character < kFirstCombining; })) {
+        glyphs.resize(run.size());
+        for (std::uint32_t index = 0; index < run.size(); ++index) {
+            const std::uint32_t glyph = glyphOf(run[index]);
+            const auto advance = static_cast<float>(hb_font_get_glyph_h_advance(library_->shaper, glyph));
+            glyphs[index] = {glyph, index, advance * unit};
+        }
+        return;
+    }
     hb_buffer_t* buffer = library_->buffer;
     hb_buffer_reset(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()),
@@ -145,7 +161,6 @@ void Font::shape(std::u32string_view run, bool rightToLeft, std::vector<ShapedGl
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     glyphs.resize(count);
-    const float unit = 1.f / library_->unitsPerEm;
     for (unsigned index = 0; index < count; ++index) {
         glyphs[index] = {infos[index].codepoint, infos[index].cluster,
                          static_cast<float>(positions[index].x_advance) * unit,

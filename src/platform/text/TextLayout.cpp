@@ -180,12 +180,11 @@ void TextLayout::shape(const TextStyle& style) {
     std::vector<std::size_t> starts;
     if (!simple) starts = letterStarts(characters_);
 
-    Piece piece;
-    const Font* font = nullptr;
-    bool replaced = false;
+    // Letters next to each other that one font sets in one direction and colour are shaped together.
+    Run run;
     bool open = false;
     const auto close = [&] {
-        if (open) addPiece(piece, font, replaced, style);
+        if (open) addRun(run, style);
         open = false;
     };
     const std::size_t letters = simple ? characters_.size() : starts.size() - 1;
@@ -193,25 +192,26 @@ void TextLayout::shape(const TextStyle& style) {
         const std::size_t first = simple ? letter : starts[letter];
         const std::size_t last = simple ? letter + 1 : starts[letter + 1];
         const char32_t character = characters_[first];
-        const bool blank = character == U' ';
         if (character == U'\n' || markOf(first) >= 0) {
             close();
-            addPiece({first, last, 0, 0, 0, 0.f, false, character == U'\n'}, nullptr, false, style);
+            addRun({first, last, 0, nullptr, false}, style);
             continue;
         }
-        bool replacedHere = false;
-        const Font* fontHere =
-            fontFor(*style.font, std::u32string_view(characters_).substr(first, last - first), replacedHere);
-        const bool joins = open && !blank && !piece.blank && fontHere == font && !replacedHere && !replaced &&
-                           levels[first] == piece.level && colorOf(first) == colorOf(piece.first);
-        if (joins) {
-            piece.last = last;
+        const bool sameAround = open && levels[first] == run.level && colorOf(first) == colorOf(run.first);
+        // A blank goes with the letters before it when their font has one.
+        if (sameAround && character == U' ' && !run.replaced && run.font->has(character)) {
+            run.last = last;
+            continue;
+        }
+        bool replaced = false;
+        const Font* font =
+            fontFor(*style.font, std::u32string_view(characters_).substr(first, last - first), replaced);
+        if (sameAround && font == run.font && !replaced && !run.replaced) {
+            run.last = last;
             continue;
         }
         close();
-        piece = {first, last, levels[first], 0, 0, 0.f, blank, false};
-        font = fontHere;
-        replaced = replacedHere;
+        run = {first, last, levels[first], font, replaced};
         open = true;
     }
     close();
@@ -225,28 +225,52 @@ const std::optional<Color>& TextLayout::colorOf(std::size_t character) const {
     return colors_[std::min(character, kept_ - std::min<std::size_t>(kept_, 1))];
 }
 
-void TextLayout::addPiece(Piece piece, const Font* font, bool replaced, const TextStyle& style) {
-    piece.glyphBegin = shaped_.size();
-    const std::optional<Color>& color = colorOf(piece.first);
-    if (const int mark = markOf(piece.first); mark >= 0) {
-        shaped_.push_back({nullptr, 0, piece.first, kMarkAdvance, Vec2(0.f), color, mark});
-    } else if (font) {
-        const bool rightToLeft = piece.level % 2 == 1;
-        const std::u32string_view run =
-            replaced ? std::u32string_view(&kReplacementCharacter, 1)
-                     : std::u32string_view(characters_).substr(piece.first, piece.last - piece.first);
-        font->shape(run, rightToLeft, run_);
+void TextLayout::addRun(const Run& run, const TextStyle& style) {
+    const std::size_t glyphBegin = shaped_.size();
+    const std::optional<Color>& color = colorOf(run.first);
+    const bool rightToLeft = run.level % 2 == 1;
+    if (const int mark = markOf(run.first); mark >= 0) {
+        shaped_.push_back({nullptr, 0, run.first, kMarkAdvance, Vec2(0.f), color, mark});
+    } else if (run.font) {
+        const std::u32string_view characters =
+            run.replaced ? std::u32string_view(&kReplacementCharacter, 1)
+                         : std::u32string_view(characters_).substr(run.first, run.last - run.first);
+        run.font->shape(characters, rightToLeft, run_);
         for (const ShapedGlyph& shaped : run_) {
             const float spacing = shaped.advance > 0.f ? style.letterSpacing : 0.f;
-            shaped_.push_back({font, shaped.glyph, piece.first + (replaced ? 0 : shaped.cluster),
+            shaped_.push_back({run.font, shaped.glyph, run.first + (run.replaced ? 0 : shaped.cluster),
                                shaped.advance + spacing, shaped.offset, color, -1, rightToLeft});
         }
     }
-    piece.glyphEnd = shaped_.size();
-    for (std::size_t index = piece.glyphBegin; index < piece.glyphEnd; ++index) {
-        piece.width += shaped_[index].advance;
+    const std::size_t glyphEnd = shaped_.size();
+
+    // Lines break at blanks, so each blank is a piece of its own, and so is each stretch between them.
+    const std::size_t firstPiece = pieces_.size();
+    for (std::size_t at = run.first; at < run.last;) {
+        const bool blank = characters_[at] == U' ';
+        std::size_t end = at + 1;
+        while (!blank && end < run.last && characters_[end] != U' ') {
+            ++end;
+        }
+        pieces_.push_back({at, end, run.level, glyphEnd, glyphBegin, 0.f, blank, characters_[at] == U'\n'});
+        at = end;
     }
-    pieces_.push_back(piece);
+    // The shaper keeps the clusters in order, forwards or backwards, so each piece's glyphs lie together.
+    std::size_t piece = firstPiece;
+    for (std::size_t step = 0; step < glyphEnd - glyphBegin; ++step) {
+        const std::size_t index = rightToLeft ? glyphEnd - 1 - step : glyphBegin + step;
+        while (piece + 1 < pieces_.size() && shaped_[index].character >= pieces_[piece + 1].first) {
+            ++piece;
+        }
+        Piece& holder = pieces_[piece];
+        holder.glyphBegin = std::min(holder.glyphBegin, index);
+        holder.glyphEnd = std::max(holder.glyphEnd, index + 1);
+        holder.width += shaped_[index].advance;
+    }
+    for (std::size_t index = firstPiece; index < pieces_.size(); ++index) {
+        if (pieces_[index].glyphBegin > pieces_[index].glyphEnd)
+            pieces_[index].glyphBegin = pieces_[index].glyphEnd;
+    }
 }
 
 void TextLayout::breakLines(float widest) {

@@ -90,8 +90,17 @@ public:
     float caretOffset(std::size_t character) const;
 
 private:
-    /// Letters next to each other that one font sets in one direction, in one colour. A blank, a line break
-    /// and a mark are pieces of their own.
+    /// Letters next to each other that one font sets in one direction, in one colour; a line break and a mark
+    /// are runs of their own.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        int level = 0;
+        const Font* font = nullptr;
+        /// Shows as one replacement character.
+        bool replaced = false;
+    };
+    /// Part of a run between blanks, or a blank.
     struct Piece {
         std::size_t first = 0;
         std::size_t last = 0;
@@ -112,7 +121,8 @@ private:
     /// Shows the first `kept` characters of the text, and an ellipsis when those are not all.
     void setCharacters(std::size_t kept, const TextStyle& style);
     void shape(const TextStyle& style);
-    void addPiece(Piece piece, const Font* font, bool replaced, const TextStyle& style);
+    /// Shapes the run and adds its pieces.
+    void addRun(const Run& run, const TextStyle& style);
     /// Those of the text; the ellipsis has no mark and the colour of the letter before it.
     int markOf(std::size_t character) const;
     const std::optional<Color>& colorOf(std::size_t character) const;

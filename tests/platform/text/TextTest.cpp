@@ -58,7 +58,8 @@ TEST_F(TextTest, EveryScriptAndSymbolInANameIsDrawnByAFontThatHasIt) {
         set(name);
         for (const TextLayout::Glyph& glyph : layout.glyphs()) {
             EXPECT_NE(glyph.glyph, 0u) << name << " at " << glyph.character;
-            EXPECT_NE(glyph.glyph, glyph.font->glyphOf(kReplacementCharacter)) << name << " at " << glyph.character;
+            EXPECT_NE(glyph.glyph, glyph.font->glyphOf(kReplacementCharacter))
+                << name << " at " << glyph.character;
         }
     }
     // No typeface has a letter in this private plane: it shows as one replacement letter, not as a blank box.
