@@ -124,5 +124,26 @@ TEST_F(PointerTest, AFieldEditsWholeCharactersUpToItsLength) {
     EXPECT_FALSE(input().wantsText);
 }
 
+TEST_F(PointerTest, AFieldCutsMovesAndErasesByWholeLetters) {
+    show(R"(<InputField name="field" style="field" width="400" maxLength="5" onChange="note"/>)");
+    auto& field = named<InputField>("field");
+    // Each 'é' is an 'e' and a combining accent, and the flag is two characters.
+    field.setText("Zoe\u0301e\u0301");
+    EXPECT_EQ(field.text(), "Zoe\u0301");
+    tap(kMiddle);
+    strike(Key::End);
+    const auto typed = [&](std::string_view text) {
+        input().feedText(text);
+        runFrames();
+        return field.text();
+    };
+    EXPECT_EQ(typed("🇩🇪"), "Zoe\u0301");
+    strike(Key::Backspace);
+    EXPECT_EQ(typed("🇩🇪"), "Zo🇩🇪");
+    strike(Key::Left);
+    strike(Key::Delete);
+    EXPECT_EQ(field.text(), "Zo");
+}
+
 }  // namespace
 }  // namespace brakmoor
