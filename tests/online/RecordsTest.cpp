@@ -2,6 +2,7 @@
 
 #include "online/client/Season.h"
 #include "online/records/GameData.h"
+#include "platform/base/Strings.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Json.h"
 
@@ -79,6 +80,12 @@ TEST(GameDataTest, ALongOpponentNameIsCutBetweenWholeLetters) {
     const std::string kept = GameData::fromReply(reply.dump())->Opponent.Name;
     // 64 bytes would end in the first half of an 'é'.
     EXPECT_EQ(kept, name.substr(0, 63));
+
+    // A server that cuts through a letter itself.
+    const std::string broken = replaceAll(reply.dump(), "Fifteen", "Fift\xc3");
+    const std::optional<GameData> match = GameData::fromReply(broken);
+    ASSERT_TRUE(match);
+    EXPECT_TRUE(match->Opponent.Name.starts_with("Fift\uFFFD letters")) << match->Opponent.Name;
 }
 
 }  // namespace

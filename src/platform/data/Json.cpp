@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/text/Utf8.h"
+
 namespace brakmoor {
 namespace {
 
@@ -51,7 +53,10 @@ struct ColorBytes {
 
 std::optional<Json> parseJson(std::string_view text) {
     if (!isWithinBounds(text)) return std::nullopt;
-    Json json = Json::parse(text, nullptr, false);
+    // A text cut through a letter somewhere along the way keeps the rest: the broken letter reads as one
+    // replacement character.
+    const std::string repaired = isWellFormedUtf8(text) ? std::string() : encodeUtf8(decodeUtf8(text));
+    Json json = Json::parse(repaired.empty() ? text : repaired, nullptr, false);
     if (json.is_discarded()) return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(json));
 }

@@ -51,6 +51,17 @@ std::u32string decodeUtf8(std::string_view text) {
     return characters;
 }
 
+bool isWellFormedUtf8(std::string_view text) {
+    constexpr std::string_view kWrittenReplacement = "\xef\xbf\xbd";
+    for (std::size_t index = 0; index < text.size();) {
+        const std::size_t start = index;
+        if (nextCharacter(text, index) == kReplacementCharacter &&
+            text.substr(start, index - start) != kWrittenReplacement)
+            return false;
+    }
+    return true;
+}
+
 std::string encodeUtf8(std::u32string_view characters) {
     std::string text;
     for (const char32_t character : characters) {

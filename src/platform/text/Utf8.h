@@ -13,6 +13,8 @@ constexpr char32_t kReplacementCharacter = U'\uFFFD';
 /// follow it, reads as one replacement character.
 char32_t nextCharacter(std::string_view text, std::size_t& index);
 std::u32string decodeUtf8(std::string_view text);
+/// False when a byte sequence in it is malformed.
+bool isWellFormedUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 
 /// Knows the letters of Latin-1, which is enough for the languages we have.

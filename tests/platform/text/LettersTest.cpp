@@ -23,7 +23,9 @@ TEST(LettersTest, AMalformedSequenceReadsAsOneReplacementLetter) {
     };
     for (const auto& [bytes, shown] : cases) {
         EXPECT_EQ(decodeUtf8(bytes), shown) << bytes;
+        EXPECT_EQ(isWellFormedUtf8(bytes), shown.find(kReplacementCharacter) == shown.npos) << bytes;
     }
+    EXPECT_TRUE(isWellFormedUtf8("\uFFFD"));
 }
 
 TEST(LettersTest, TextIsCutOnlyBetweenWholeLetters) {

@@ -1,4 +1,5 @@
 #include "InterfaceTest.h"
+#include "platform/ui/graphics/Text.h"
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/ScrollView.h"
 #include "platform/ui/widgets/Slider.h"
@@ -143,6 +144,21 @@ TEST_F(PointerTest, AFieldCutsMovesAndErasesByWholeLetters) {
     strike(Key::Left);
     strike(Key::Delete);
     EXPECT_EQ(field.text(), "Zo");
+}
+
+TEST_F(PointerTest, ATapPutsTheCaretInTheNearestGapAlsoInRightToLeftWords) {
+    show(R"(<InputField name="field" style="field" width="400" onChange="note"/>)");
+    auto& field = named<InputField>("field");
+    field.setText("דנה");
+    tap(kMiddle);
+    // Between the first letter, which stands on the right, and the second.
+    Text& label = named<Text>("field/label");
+    const float gap =
+        label.rectTransform().worldRect().min.x + label.caretPosition(1) - label.rectTransform().rect().min.x;
+    tap({gap + 1.f, kMiddle.y});
+    input().feedText("x");
+    runFrames();
+    EXPECT_EQ(field.text(), "דxנה");
 }
 
 }  // namespace

@@ -60,11 +60,14 @@ void InputField::pointerDown(const Pointer& pointer) {
     if (!focused_) return focus();
     const float x = label_->rectTransform().toLocal(pointer.position).x;
     allMarked_ = false;
-    caret_ = 0;
-    for (std::size_t next = nextLetter(characters_, caret_);
-         caret_ < characters_.size() && label_->caretPosition(caret_) + label_->caretPosition(next) < 2 * x;
-         next = nextLetter(characters_, caret_)) {
-        caret_ = next;
+    // The nearest gap between letters; in a right-to-left word the gaps run from right to left.
+    float nearest = INFINITY;
+    for (const std::size_t gap : letterStarts(characters_)) {
+        const float distance = std::abs(label_->caretPosition(gap) - x);
+        if (distance < nearest) {
+            nearest = distance;
+            caret_ = gap;
+        }
     }
 }
 
