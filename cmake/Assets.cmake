@@ -14,9 +14,9 @@ package_assets(fonts
     ${roboto}/RobotoCondensed-Regular.ttf ${roboto}/RobotoCondensed-Bold.ttf ${roboto}/RobotoCondensed-BoldItalic.ttf
     /usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf
     /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
     /usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf
-    /usr/share/fonts/truetype/tlwg/Loma.ttf
+    /usr/share/fonts/truetype/tlwg/Loma.ttf /usr/share/fonts/truetype/tlwg/Loma-Bold.ttf
     /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 configure_file(/usr/share/fonts-materialdesignicons-webfont/scss/_variables.scss
     ${GENERATED_ASSETS}/fonts/icon-names.scss COPYONLY)

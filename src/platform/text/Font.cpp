@@ -44,12 +44,16 @@ struct FontShelf {
             fonts.try_emplace(entry->get("name"), entry->get("file"));
         }
         plain = &fonts.at(root.get("default"));
-        std::vector<const Font*> order;
+        std::vector<const Font*> regular;
+        std::vector<const Font*> bold;
         for (const Node* entry : root.childrenNamed("fallback")) {
-            order.push_back(&fallbacks.emplace_back(entry->get("file")));
+            regular.push_back(&fallbacks.emplace_back(entry->get("file")));
+            const std::string boldFile = entry->get("bold", std::string());
+            bold.push_back(boldFile.empty() ? regular.back() : &fallbacks.emplace_back(boldFile));
         }
-        for (auto& [name, font] : fonts)
-            font.setFallbacks(order);
+        for (const Node* entry : root.childrenNamed("font")) {
+            fonts.at(entry->get("name")).setFallbacks(entry->get("bold", false) ? bold : regular);
+        }
         marks = root.get("marks");
         readIconNames(assets().read("fonts/icon-names.scss"));
     }

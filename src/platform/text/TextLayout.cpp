@@ -129,13 +129,7 @@ void TextLayout::setText(std::string_view text, const TextStyle& style) {
     source_.clear();
     colors_.clear();
     marks_.clear();
-    // With room to spare, so that a number that keeps changing, as a score does, allocates only once.
-    if (source_.capacity() < text.size()) {
-        const std::size_t room = std::max<std::size_t>(2 * text.size(), kFewGlyphs);
-        source_.reserve(room);
-        glyphs_.reserve(room);
-        shaped_.reserve(room);
-    }
+    if (source_.capacity() < text.size()) makeRoom(std::max<std::size_t>(2 * text.size(), kFewGlyphs));
     std::optional<Color> color;
     const auto add = [&](char32_t character, int mark) {
         source_ += character;
@@ -161,6 +155,24 @@ void TextLayout::setText(std::string_view text, const TextStyle& style) {
         }
     }
     setCharacters(source_.size(), style);
+}
+
+void TextLayout::makeRoom(std::size_t characters) {
+    for (auto* list : {&source_, &characters_}) {
+        list->reserve(characters + 1);
+    }
+    colors_.reserve(characters);
+    marks_.reserve(characters);
+    levels_.reserve(characters);
+    pieces_.reserve(characters);
+    pieceLines_.reserve(characters);
+    lines_.reserve(characters);
+    order_.reserve(characters);
+    lineLevels_.reserve(characters);
+    for (auto* list : {&shaped_, &glyphs_}) {
+        list->reserve(characters);
+    }
+    run_.reserve(characters);
 }
 
 void TextLayout::setCharacters(std::size_t kept, const TextStyle& style) {

@@ -118,6 +118,9 @@ private:
         float width = 0.f;
     };
 
+    /// For a text of that many characters and to spare, so that one that keeps changing, as a score does,
+    /// allocates only once.
+    void makeRoom(std::size_t characters);
     /// Shows the first `kept` characters of the text, and an ellipsis when those are not all.
     void setCharacters(std::size_t kept, const TextStyle& style);
     void shape(const TextStyle& style);
