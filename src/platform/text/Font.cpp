@@ -10,12 +10,10 @@
 
 #include "platform/Process.h"
 #include "platform/markup/Markup.h"
+#include "platform/text/Utf8.h"
 
 namespace brakmoor {
 namespace {
-
-/// Below this, every character is a letter of its own.
-constexpr char32_t kFirstCombining = 0x300;
 
 /// Stamps a soft disc on every pixel of the shape's edge; the bitmap has room for that.
 void thicken(Bitmap& bitmap, int radius) {
@@ -144,7 +142,7 @@ void Font::shape(std::u32string_view run, bool rightToLeft, std::vector<ShapedGl
     // Latin without combining marks needs no shaper: each character is its glyph, and the texts of the
     // interface, which change in every frame, cost an eighth of the time.
     if (!rightToLeft &&
-        std::ranges::all_of(run, [](char32_t character) { return character < kFirstCombining; })) {
+        std::ranges::all_of(run, [](char32_t character) { return isPlainLatin(character); })) {
         glyphs.resize(run.size());
         for (std::uint32_t index = 0; index < run.size(); ++index) {
             const std::uint32_t glyph = glyphOf(run[index]);

@@ -16,8 +16,7 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSlack = 0.25f;
 constexpr std::size_t kFewGlyphs = 16;
 constexpr char32_t kEllipsis = U'…';
-/// Below these, every character is a letter of its own and reads from left to right.
-constexpr char32_t kFirstCombining = 0x300;
+/// Below this, every character reads from left to right.
 constexpr char32_t kFirstRightToLeft = 0x590;
 
 /// Moves past a colour tag at `index` and applies it; false when there is none.
@@ -188,7 +187,7 @@ void TextLayout::shape(const TextStyle& style) {
     std::vector<FriBidiLevel>& levels = levels_;
     readLevels(characters_, levels);
     const bool simple =
-        std::ranges::all_of(characters_, [](char32_t character) { return character < kFirstCombining; });
+        std::ranges::all_of(characters_, [](char32_t character) { return isPlainLatin(character); });
     std::vector<std::size_t> starts;
     if (!simple) starts = letterStarts(characters_);
 

@@ -17,6 +17,12 @@ std::u32string decodeUtf8(std::string_view text);
 bool isWellFormedUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 
+/// Latin and its punctuation without combining marks, in which every character is a letter of its own, drawn
+/// by one glyph.
+constexpr bool isPlainLatin(char32_t character) {
+    return character < 0x300;
+}
+
 /// Knows the letters of Latin-1, which is enough for the languages we have.
 char32_t upperCase(char32_t character);
 
