@@ -67,7 +67,7 @@ Routine Rematch::ShouldOpponentAskRematch(std::function<FinishTimes()> times) {
         rng().range(0.f, 100.f) >= syncedData().rematchPercent)
         co_return;
 
-    const std::string name = escapeMarkup(onlineSession().match.Opponent.Name);
+    const std::string name = isolate(escapeMarkup(onlineSession().match.Opponent.Name));
     PopupController::display(translate("rematch"), replaceAll(translate("rematchoffer"), "%1", name));
     PopupController::addButton(translate("no"), nullptr, PopupButtonColor::GRAY);
     PopupController::addButton(

@@ -124,6 +124,11 @@ std::string escapeMarkup(std::string_view text) {
     return replaceAll(std::string(text), "<", "<<");
 }
 
+std::string isolate(std::string_view text) {
+    // First strong isolate and pop directional isolate: the text reads in the direction of its first letter.
+    return "\u2068" + std::string(text) + "\u2069";
+}
+
 void TextLayout::setText(std::string_view text, const TextStyle& style) {
     source_.clear();
     colors_.clear();

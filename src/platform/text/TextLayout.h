@@ -39,6 +39,9 @@ struct TextStyle {
 
 /// Makes outside text, such as a player's name, safe to put into a text with markup.
 std::string escapeMarkup(std::string_view text);
+/// Keeps outside text, such as a name, in a reading order of its own within a longer text, so that a
+/// right-to-left name takes neither the words nor the numbers around it along.
+std::string isolate(std::string_view text);
 
 class TextLayout {
 public:

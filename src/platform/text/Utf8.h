@@ -23,6 +23,13 @@ constexpr bool isPlainLatin(char32_t character) {
     return character < 0x300;
 }
 
+/// The marks, embeddings and isolates of the bidirectional algorithm, which set the reading order and show
+/// nothing.
+constexpr bool isDirectionControl(char32_t character) {
+    return character == 0x200e || character == 0x200f || (character >= 0x202a && character <= 0x202e) ||
+           (character >= 0x2066 && character <= 0x2069);
+}
+
 /// Knows the letters of Latin-1, which is enough for the languages we have.
 char32_t upperCase(char32_t character);
 

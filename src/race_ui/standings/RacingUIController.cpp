@@ -159,7 +159,7 @@ void RacingUIController::eliminateLastRacer() {
     order_.end(last, runState().gameTime());
     order_.riders[last].eliminated = true;
     cursors_[last].showEliminated();
-    showMessage(cursors_[last].name() + " " + translate("eliminated"), kEliminationDelay);
+    showMessage(isolate(cursors_[last].name()) + " " + translate("eliminated"), kEliminationDelay);
 
     if (last == kPlayer) return endRacingAfter(kEliminationDelay, RaceState::Lost);
     if (AIController* vehicle = vehicleOf(last)) vehicle->isActive = false;

@@ -7,6 +7,7 @@
 #include "platform/services/Answers.h"
 #include "platform/system/Clock.h"
 #include "platform/text/Localization.h"
+#include "platform/text/TextLayout.h"
 #include "standins/games/SavePicker.h"
 
 namespace brakmoor {
@@ -95,7 +96,7 @@ void LocalGameService::showLeaderboards() {
             for (const ScoreEntry& entry : store.scores(id)) {
                 const std::string row = fmt::format("{}/rank{}/", board, ++rank);
                 sheet.write(row + "value", scoreText(board, entry.score));
-                sheet.write(row + "who", fmt::format("{} · {}", entry.playerName, entry.date));
+                sheet.write(row + "who", fmt::format("{} · {}", isolate(entry.playerName), entry.date));
                 sheet.part(row + "who").setActive(true);
             }
         }

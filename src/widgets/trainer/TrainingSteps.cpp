@@ -74,7 +74,7 @@ std::string applyColor(std::string text, std::string_view color) {
 
 std::vector<std::string> trainingLines(TrainingTypes type) {
     const std::string name =
-        fmt::format("<color={}>{}</color>", kBlue, escapeMarkup(DataController::playerName()));
+        fmt::format("<color={}>{}</color>", kBlue, isolate(escapeMarkup(DataController::playerName())));
     std::vector<std::string> lines;
     for (const Line& line : kLines) {
         if (line.step != type) continue;

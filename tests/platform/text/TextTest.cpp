@@ -73,9 +73,11 @@ TEST_F(TextTest, RightToLeftRunsReadBackwardsInTheirPlaceAndArabicLettersJoin) {
     set("Ali דוד Bob");
     // "Ali", then the Hebrew word from its last letter to its first, then "Bob", as the eye meets them.
     EXPECT_THAT(drawnOrder(), testing::ElementsAre(0, 1, 2, 3, 6, 5, 4, 7, 8, 9, 10));
-    // A number after a right-to-left word goes with it.
+    // A number after a right-to-left word goes with it, unless the word is a name set apart from the text.
     set("Ali דוד 42");
     EXPECT_THAT(drawnOrder(), testing::ElementsAre(0, 1, 2, 3, 8, 9, 7, 6, 5, 4));
+    set(isolate("דוד") + " 42");
+    EXPECT_THAT(drawnOrder(), testing::ElementsAre(0, 3, 2, 1, 4, 5, 6, 7));
     set("דוד כהן");
     EXPECT_THAT(drawnOrder(), testing::ElementsAre(6, 5, 4, 3, 2, 1, 0));
     EXPECT_GT(layout.caretOffset(0), layout.caretOffset(3));

@@ -115,7 +115,9 @@ const TextLayout& Text::layout() {
 }
 
 std::string Text::shownText() {
-    return encodeUtf8(layout().characters());
+    std::u32string shown = layout().characters();
+    std::erase_if(shown, isDirectionControl);
+    return encodeUtf8(shown);
 }
 
 float Text::lineStart(const Rect& rect, const TextLayout::Line& line) const {
