@@ -45,6 +45,13 @@ bool ignorable(char32_t character) {
            character == 0xfeff || (character >= 0xe0000 && character <= 0xe01ef);
 }
 
+/// Scripts whose letters touch: Syriac, Arabic, Thaana and N'Ko, the Indic scripts' head strokes, Mongolian,
+/// and Arabic's presentation forms. Spacing would tear them apart.
+bool joins(char32_t character) {
+    return (character >= 0x600 && character <= 0x8ff) || (character >= 0x900 && character <= 0xdff) ||
+           (character >= 0x1800 && character <= 0x18af) || (character >= 0xfb50 && character <= 0xfeff);
+}
+
 bool drawsAll(const Font& font, std::u32string_view letter) {
     return std::ranges::all_of(
         letter, [&](char32_t character) { return ignorable(character) || font.has(character); });
@@ -252,8 +259,9 @@ void TextLayout::addRun(const Run& run, const TextStyle& style) {
             run.replaced ? std::u32string_view(&kReplacementCharacter, 1)
                          : std::u32string_view(characters_).substr(run.first, run.last - run.first);
         run.font->shape(characters, rightToLeft, run_);
+        const bool spaced = style.letterSpacing != 0.f && std::ranges::none_of(characters, joins);
         for (const ShapedGlyph& shaped : run_) {
-            const float spacing = shaped.advance > 0.f ? style.letterSpacing : 0.f;
+            const float spacing = spaced && shaped.advance > 0.f ? style.letterSpacing : 0.f;
             shaped_.push_back({run.font, shaped.glyph, run.first + (run.replaced ? 0 : shaped.cluster),
                                shaped.advance + spacing, shaped.offset, color, -1, rightToLeft});
         }

@@ -88,6 +88,10 @@ TEST_F(TextTest, RightToLeftRunsReadBackwardsInTheirPlaceAndArabicLettersJoin) {
     set("محمد");
     EXPECT_EQ(drawnOrder().back(), 0u);
     EXPECT_NE(layout.glyphs().back().glyph, alone);
+    // Nor does spacing tear them apart.
+    const float width = layout.extent().x;
+    set("محمد", {.letterSpacing = 0.1f});
+    EXPECT_EQ(layout.extent().x, width);
 }
 
 TEST_F(TextTest, AnOutsideTextTooLongForItsBoxEndsInAnEllipsisBetweenWholeLetters) {
