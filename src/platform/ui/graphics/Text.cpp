@@ -8,6 +8,11 @@
 namespace brakmoor {
 namespace {
 
+/// A blank or a direction control has nothing to draw.
+bool shows(char32_t character) {
+    return character != U' ' && !isDirectionControl(character);
+}
+
 std::vector<TextMark> readMarks(const Node& node) {
     std::vector<TextMark> marks;
     const std::string written = node.get("marks", std::string()) + ' ' + commonMarks();
@@ -155,7 +160,7 @@ void Text::drawCoat(Painter& painter, const Rect& rect, const Coat& coat) const 
                 const Vec2 centre(pen.x + glyph.advance * size / 2, middle);
                 const Sprite& sprite = *Sprite::find(style_.marks[glyph.mark].picture);
                 painter.quad(painter.picture(sprite, extent), {centre - extent * 0.5f, extent}, fade);
-            } else if (glyph.mark < 0 && layout_.characters()[glyph.character] != U' ') {
+            } else if (glyph.mark < 0 && shows(layout_.characters()[glyph.character])) {
                 const Patch& patch = painter.glyph(*glyph.font, glyph.glyph, size, coat.outline);
                 const Color tint = coat.color    ? *coat.color * fade
                                    : glyph.color ? *glyph.color * fade
