@@ -58,7 +58,8 @@ void addBasicCommands(Commands& commands) {
         player.step();
     };
     commands["shot"] = [](Player&, const std::string& file) {
-        if (!writeFile(file, encodePng(captureScreen()))) throw std::runtime_error("cannot write the file");
+        if (!writeFile(file, encodePng(captureScreen())))
+            throw std::runtime_error("cannot write the picture " + file);
     };
     // Has its effect before the start: it asks for a drawing context in a script that takes no shot.
     commands["graphics"] = [](Player&, const std::string&) {};

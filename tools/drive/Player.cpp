@@ -19,8 +19,14 @@ Player::Player(Options options, GameSetting setting, Window* presenting)
 }
 
 void Player::restart() {
+    errorWatch_ = {};
     game_.reset();
     game_.emplace(options_, setting_);
+    firstError_.clear();
+    errorWatch_ = engineLog().messageLogged.subscribe([this](const LogMessage& message) {
+        if (message.type != LogType::Log && message.type != LogType::Warning && firstError_.empty())
+            firstError_ = message.text;
+    });
 }
 
 void Player::step() {
@@ -28,7 +34,7 @@ void Player::step() {
     clock_->advance(kStep);
     runtime().frame(kStep, presenting_ != nullptr);
     if (presenting_) presenting_->present();
-    if (engineLog().errorCount > 0) throw std::runtime_error("the engine logged an error");
+    if (engineLog().errorCount > 0) throw std::runtime_error("the engine logged an error: " + firstError_);
 }
 
 void Player::wait(float duration) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "platform/base/Event.h"
 #include "platform/system/Clock.h"
 
 namespace brakmoor {
@@ -40,6 +41,9 @@ private:
     GameSetting setting_;
     Window* presenting_;
     std::optional<Game> game_;
+    /// What the engine logged first as an error, for the message that ends the run.
+    std::string firstError_;
+    Subscription errorWatch_;
 };
 
 /// What a script's line may begin with. A command gets the rest of the line, and throws when it fails.

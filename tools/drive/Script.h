@@ -15,7 +15,8 @@ struct ScriptLine {
     std::string argument;
 };
 
-/// Throws std::runtime_error when a file cannot be read.
+/// Throws std::runtime_error, saying which line of which file, when a file cannot be read, an include
+/// names no script or includes nest too deep.
 std::vector<ScriptLine> readScript(const std::filesystem::path& file);
 
 }  // namespace brakmoor

@@ -16,6 +16,13 @@ std::pair<std::string_view, std::string_view> firstWord(std::string_view text) {
     return {text.substr(0, end), trimmed(text.substr(end))};
 }
 
+/// "KEY VALUE", where the value may have spaces.
+std::pair<std::string_view, std::string_view> keyAndValue(std::string_view text) {
+    const auto parts = firstWord(text);
+    if (parts.first.empty() || parts.second.empty()) throw std::runtime_error("needs a key and a value");
+    return parts;
+}
+
 /// A number where it reads as one; quotes make it a text.
 PreferenceValue valueArgument(std::string_view text) {
     if (std::int64_t whole = 0; parseValue(text, whole)) return whole;
@@ -54,11 +61,11 @@ std::chrono::seconds durationArgument(std::string_view text) {
 
 void addStateCommands(Commands& commands) {
     commands["given"] = [](Player&, const std::string& argument) {
-        const auto [key, value] = firstWord(argument);
+        const auto [key, value] = keyAndValue(argument);
         prefs().put(key, valueArgument(value));
     };
     commands["expect"] = [](Player&, const std::string& argument) {
-        const auto [key, wanted] = firstWord(argument);
+        const auto [key, wanted] = keyAndValue(argument);
         const std::string stored = spelled(prefs().find(key));
         if (!matches(stored, wanted)) throw std::runtime_error("it is " + stored);
     };
