@@ -58,6 +58,14 @@ TEST_F(MapTest, AWonMapLeadsOnOnlyAboveTheNextOnesLevel) {
     EXPECT_TRUE(TrainerController::isOpen());
 }
 
+TEST_F(MapTest, TheGuideIntroducesALeaderOnce) {
+    for (const bool expected : {true, false}) {
+        returnToRaces(1, 9);
+        runSeconds(1.f);
+        EXPECT_EQ(TrainerController::isOpen(), expected);
+    }
+}
+
 TEST_F(MapTest, TheCitysLeaderIsASecretThenKnownThenThePlayer) {
     const auto portrait = [&](int racesWon) {
         returnToRaces(3, racesWon);

@@ -255,6 +255,7 @@ public:
     static constexpr Flag shouldDisplayTrainerForCaseOpen{"trainingCaseOpen", true};
     static constexpr Flag shouldDisplayTrainerForPolice{"trainingPolice", true};
     static constexpr Flag shouldDisplayTrainerForUpgrade{"trainingUpgrade", true};
+    static constexpr Flag shouldDisplayTrainerForBoss{"trainingBoss", true};
     static constexpr Flag shouldDisplayTrainerForFinalRace{"trainingFinalRace", true};
     static constexpr Flag shouldDisplayTrainerForTheEnd{"trainingTheEnd", true};
     static constexpr Flag shouldSendCaseopenTutorialEvents{"tutorialCaseOpenEvents", true};

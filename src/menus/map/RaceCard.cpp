@@ -144,7 +144,8 @@ void RaceCard::startTrainers(const Maps& map, const RaceData& race) {
     const bool isNext = race.id == map.lastRaceId;
     const bool inCity = map.levelType == LevelType::City;
     if (race.id == map.raceCount() - 1) {
-        if (isNext && !inCity) explain(TrainingTypes::Boss, bossBg.get());
+        if (isNext && !inCity && DataController::shouldDisplayTrainerForBoss())
+            explain(TrainingTypes::Boss, bossBg.get());
         if (isNext && inCity && DataController::shouldDisplayTrainerForFinalRace())
             explain(TrainingTypes::FinalRace, bossBg.get());
         if (isCityWon(map) && DataController::shouldDisplayTrainerForTheEnd())

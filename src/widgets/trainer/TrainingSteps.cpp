@@ -61,6 +61,7 @@ constexpr std::pair<TrainingTypes, const Stored<bool>*> kFlags[] = {
     {CustomizableMode, &DataController::shouldDisplayTrainerForCustomizableMode},
     {CaseOpen, &DataController::shouldDisplayTrainerForCaseOpen},
     {Police, &DataController::shouldDisplayTrainerForPolice},
+    {Boss, &DataController::shouldDisplayTrainerForBoss},
     {FinalRace, &DataController::shouldDisplayTrainerForFinalRace},
     {TheEnd, &DataController::shouldDisplayTrainerForTheEnd},
 };
