@@ -58,6 +58,24 @@ TEST_F(MapTest, AWonMapLeadsOnOnlyAboveTheNextOnesLevel) {
     EXPECT_TRUE(TrainerController::isOpen());
 }
 
+TEST_F(MapTest, AGuideStepOnAPictureSaysWhatItIsAndClosesOnAnyTap) {
+    DataController::shouldDisplayTrainerForPolice.set(true);
+    for (const int racesWon : {4, 9}) {
+        returnToRaces(0, racesWon);
+        // Each line is read to its end, and the next asked for.
+        for (runSeconds(3.f); !shown("Trainer/hint") && TrainerController::isOpen(); runSeconds(3.f)) {
+            back();
+        }
+        ASSERT_TRUE(shown("Trainer/hint")) << racesWon;
+        EXPECT_TRUE(shown("Trainer/container/spot/arrow"));
+        EXPECT_THAT(label("Trainer/hint/hintLabel"), testing::HasSubstr(racesWon == 4 ? "patrol" : "leader"));
+        EXPECT_TRUE(shown("Trainer/hint/hintTouch"));
+        back();
+        runSeconds(0.5f);
+        EXPECT_FALSE(TrainerController::isOpen()) << racesWon;
+    }
+}
+
 TEST_F(MapTest, TheGuideIntroducesALeaderOnce) {
     for (const bool expected : {true, false}) {
         returnToRaces(1, 9);

@@ -258,7 +258,8 @@ void GarageController::guideUpgrade(UpgradeKind kind) {
         reachFunnelStep(Upgrade_UpgradeMaxAccelerationButtonShown);
     } else if (kind == UpgradeKind::Acceleration) {
         reachFunnelStep(Upgrade_UpgradeMaxAccelerationButtonClicked);
-        pointAt(TrainingTypes::FirstUpgrade, nextButtonGO->get<Image>(), kSmallHole);
+        // Back to the races, as after the first purchase, and said so.
+        pointAt(TrainingTypes::FirstRaceFromGarage, nextButtonGO->get<Image>(), kSmallHole);
         DataController::shouldDisplayTrainerForUpgrade.set(false);
         reachFunnelStep(Upgrade_NextButtonShown);
     }

@@ -32,13 +32,8 @@ void HighlightController::update() {
 }
 
 void HighlightController::placeBox() {
-    const Vec2 share = hole->center() / interfaceSize();
     // The box hangs from the corner that faces the target, towards the middle of the screen.
-    const Vec2 corner(share.x > 0.5f, share.y > 0.5f);
-    LayoutRules& rules = box->editRules();
-    rules.anchorMin = rules.anchorMax = share;
-    rules.pivot = corner;
-    box->setAnchoredPosition((1.f - 2.f * corner) * (kHoleClearance + targetRadius));
+    const Vec2 corner = hole->hangBeside(*box, targetRadius);
     for (int index = 0; index < std::ssize(arrows); ++index) {
         arrows[index]->setActive(corner == Vec2(index % 2, index / 2));
     }

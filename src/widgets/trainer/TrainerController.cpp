@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/effects/Typewriter.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "widgets/trainer/Funnel.h"
@@ -48,6 +49,9 @@ void TrainerController::bind(Bindings& scene) {
     scene.reference("arrow", arrow);
     scene.reference("eventButton", eventButton);
     scene.reference("touchToContinue", touchToContinue);
+    scene.reference("hint", hint);
+    scene.reference("hintLabel", hintLabel);
+    scene.reference("hintTouch", hintTouch);
     scene.handler("buttonNextClicked", &TrainerController::buttonNextClicked);
     scene.handler("hidefromToogle", &TrainerController::hide);
     scene.handler("handleCharacterPrinted", &TrainerController::handleCharacterPrinted);
@@ -79,6 +83,9 @@ Routine TrainerController::open(TrainingTypes type, Handle<RectPart> target, flo
                                 float arrowOffset) {
     currentTarget = nullptr;
     currentType = type;
+    hintText_ = trainingHint(type);
+    onlyExplains_ = false;
+    hint->object().setActive(false);
     stopRoutine(highlightRoutine_);
     eventButton->object().setActive(false);
     hideArrow();
@@ -113,6 +120,7 @@ Routine TrainerController::open(TrainingTypes type, Handle<RectPart> target, flo
 }
 
 void TrainerController::buttonNextClicked() {
+    if (onlyExplains_) return hide();
     label->isTyping() ? label->skip() : ShowScript();
 }
 
@@ -142,12 +150,12 @@ void TrainerController::handleCharacterPrinted(const std::string& printedCharact
 
 void TrainerController::handlePrintCompleted() {
     touchToContinue->object().setActive(true);
-    touchTextRoutine_ = startRoutine(blinkTouchText());
+    touchTextRoutine_ = startRoutine(blinkTouchText(touchToContinue));
 }
 
-Routine TrainerController::blinkTouchText() {
+Routine TrainerController::blinkTouchText(Handle<RectTransform> text) {
     for (const Stopwatch watch;;) {
-        touchToContinue->opacity = sinLerp(0.f, 1.f, std::min(wrap(watch.elapsed(), 2.f), 1.f));
+        text->opacity = sinLerp(0.f, 1.f, std::min(wrap(watch.elapsed(), 2.f), 1.f));
         co_await nextFrame();
     }
 }
@@ -169,10 +177,13 @@ Routine TrainerController::highlight(Handle<RectPart> target, float radius, floa
 
     const Handle<Widget> widget = widgetOf(target->object());
     hideArrow();
-    if (widget) {
-        arrow->object().setActive(true);
-        arrowRoutine_ = startRoutine(bobArrow(kArrowLift + arrowOffset));
-    }
+    // On a picture too, so that the player sees what she speaks of; and within the hole, so that it points at
+    // nothing above the target.
+    const float holeRadius = radius / kInterfaceHeight * interfaceSize().x;
+    const float highest = holeRadius - 2.f * kArrowLift - arrow->size().y / 2.f;
+    arrow->object().setActive(true);
+    arrowRoutine_ = startRoutine(bobArrow(kArrowLift + std::clamp(arrowOffset, 0.f, std::max(highest, 0.f))));
+    showHint(radius, !widget);
     eventButton->object().setActive(true);
     eventButton->rectTransform().setSize(kHoleClearance + radius);
     eventButton->clearClickHandlers();
@@ -180,6 +191,16 @@ Routine TrainerController::highlight(Handle<RectPart> target, float radius, floa
         if (widget) widget->click();
         hide();
     });
+}
+
+void TrainerController::showHint(float radius, bool onlyExplains) {
+    onlyExplains_ = onlyExplains;
+    hintLabel->setText(hintText_);
+    hintTouch->object().setActive(onlyExplains);
+    stopRoutine(touchTextRoutine_);
+    if (onlyExplains) touchTextRoutine_ = startRoutine(blinkTouchText(hintTouch));
+    background->object().get<VeilHole>()->hangBeside(*hint, radius);
+    hint->object().setActive(!hintText_.empty());
 }
 
 Routine TrainerController::bobArrow(float offset) {
@@ -202,6 +223,8 @@ void TrainerController::hide() {
     eventButton->clearClickHandlers();
     eventButton->object().setActive(false);
     touchToContinue->object().setActive(false);
+    hint->object().setActive(false);
+    onlyExplains_ = false;
     if (std::exchange(hiding, true)) return;
     hideArrow();
     startRoutine(fadeOut());

@@ -13,6 +13,7 @@ namespace brakmoor {
 class AudioSource;
 class Button;
 class Image;
+class Text;
 class Typewriter;
 
 class TrainerController : public Component, public Singleton<TrainerController> {
@@ -38,7 +39,9 @@ private:
     void show(RectPart& target, float radius, float arrowAnimateConstant);
     Routine highlight(Handle<RectPart> target, float radius, float arrowOffset);
     Routine bobArrow(float offset);
-    Routine blinkTouchText();
+    Routine blinkTouchText(Handle<RectTransform> text);
+    /// Puts the step's hint beside the hole, with the way on for a step that only explains.
+    void showHint(float radius, bool onlyExplains);
     Routine fadeOut();
     void setFade(float box, float veil);
     void hideArrow();
@@ -57,10 +60,16 @@ private:
     Handle<RectTransform> arrow;
     Handle<Button> eventButton;
     Handle<RectTransform> touchToContinue;
+    Handle<RectTransform> hint;
+    Handle<Text> hintLabel;
+    Handle<RectTransform> hintTouch;
 
     std::deque<std::string> dialogueLines;
     TrainingTypes currentType = TrainingTypes::Scenario;
     bool hiding = false;
+    /// The hole is on a picture, and any tap or the back key closes it.
+    bool onlyExplains_ = false;
+    std::string hintText_;
     /// Steps in their opening delay.
     int openings_ = 0;
     RoutineId highlightRoutine_{};

@@ -56,6 +56,17 @@ constexpr Line kLines[] = {
     {TheEnd, kBlue},
 };
 
+/// What the steps that only point say beside the hole.
+constexpr std::pair<TrainingTypes, std::string_view> kHints[] = {
+    {FirstMotoBuy, "training_hint_buy"},
+    {FirstRaceFromGarage, "training_hint_races"},
+    {FirstRaceFromMap, "training_hint_ride"},
+    {ShowFirstRaceFromRaceSelect, "training_hint_choose"},
+    {FirstRaceFromRaceSelect, "training_hint_start"},
+    {FirstUpgrade, "training_hint_upgrade"},
+    {OnlineRoom, "training_hint_rival"},
+};
+
 constexpr std::pair<TrainingTypes, const Stored<bool>*> kFlags[] = {
     {Scenario, &DataController::shouldDisplayTrainerForScenario},
     {CustomizableMode, &DataController::shouldDisplayTrainerForCustomizableMode},
@@ -83,6 +94,13 @@ std::vector<std::string> trainingLines(TrainingTypes type) {
         lines.push_back(line.color.empty() ? replaceAll(text, "[name]", name) : applyColor(text, line.color));
     }
     return lines;
+}
+
+std::string trainingHint(TrainingTypes type) {
+    std::vector<std::string> lines = trainingLines(type);
+    if (!lines.empty()) return std::move(lines.back());
+    const auto* hint = std::ranges::find(kHints, type, &std::pair<TrainingTypes, std::string_view>::first);
+    return hint == std::end(kHints) ? std::string() : applyColor(translate(hint->second), kOrange);
 }
 
 void noteTrainingShown(TrainingTypes type) {

@@ -34,6 +34,9 @@ enum class TrainingTypes {
 
 /// In the current language, with colour markup.
 std::vector<std::string> trainingLines(TrainingTypes type);
+/// What stays beside the hole while the step points at something: its last line, or the hint of a step
+/// that has no lines.
+std::string trainingHint(TrainingTypes type);
 /// Clears the stored flag of a step that has its own; the screens clear the others.
 void noteTrainingShown(TrainingTypes type);
 /// Turns <marked words> into markup of that colour.

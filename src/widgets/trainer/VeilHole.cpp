@@ -26,6 +26,16 @@ Routine VeilHole::closeIn(Handle<RectTransform> target, float radius, float dura
     }
 }
 
+Vec2 VeilHole::hangBeside(RectTransform& box, float radius) const {
+    const Vec2 share = center_ / interfaceSize();
+    const Vec2 corner(share.x > 0.5f, share.y > 0.5f);
+    LayoutRules& rules = box.editRules();
+    rules.anchorMin = rules.anchorMax = share;
+    rules.pivot = corner;
+    box.setAnchoredPosition((1.f - 2.f * corner) * (kHoleClearance + radius));
+    return corner;
+}
+
 void VeilHole::follow() {
     if (!target_ || !material()) return;
     if (auto* view = target_->object().getInParents<ScrollView>()) view->reveal(*target_);

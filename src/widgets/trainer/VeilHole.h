@@ -16,6 +16,10 @@ public:
     Routine closeIn(Handle<RectTransform> target, float radius, float duration);
     /// In units, and always on the screen.
     Vec2 center() const { return center_; }
+    /// Hangs a box of a canvas that covers the screen from its corner nearest the hole, on the side towards
+    /// the middle of the screen and clear of a hole of `radius` units; returns that corner, (0, 0) bottom
+    /// left.
+    Vec2 hangBeside(RectTransform& box, float radius) const;
 
 protected:
     void bind(Bindings& scene) override;
