@@ -43,6 +43,9 @@ public:
         if (lesson == Lesson::Nitro) TutorialController::displayNitro();
     }
     bool isLessonUnderWay() const override { return TutorialController::isUnderWay(); }
+    std::optional<float> secondsLeft() const override {
+        return isGameType(GameType::Racing) ? standings().secondsLeft() : std::nullopt;
+    }
 
     void loseRaceBonus() override { standings().setRaceBonus(false); }
     void loseRaceAfter(float delay) override { standings().endRacingAfter(delay, RaceState::Lost); }

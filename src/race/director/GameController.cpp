@@ -12,6 +12,7 @@
 #include "race/bike/CarController.h"
 #include "race/camera/CameraController.h"
 #include "race/director/ControlState.h"
+#include "race/director/LessonRoom.h"
 #include "race/director/MissionJudge.h"
 #include "race/director/OnlineRace.h"
 #include "race/director/RaceScreens.h"
@@ -163,7 +164,8 @@ void GameController::screenTimerEnded() {
     // A run can be decided while a count-down is still on its way.
     if (runState().gameStatus == GameStatus::GAMEOVER) return;
     frameTime().scale = 1.f;
-    if (DataController::shouldDisplayTutorialForControls())
+    // Also after a pause or a continue, which may be on the finish straight.
+    if (DataController::shouldDisplayTutorialForControls() && leavesRoomForLesson())
         raceScreens().displayLesson(RaceScreens::Lesson::Controls);
     const bool wasPaused = std::exchange(runState().gameStatus, GameStatus::INGAME) == GameStatus::PAUSED;
     stunts().actOnHeld();
@@ -185,9 +187,16 @@ void GameController::update() {
     if (online()) online()->advance();
 }
 
+bool GameController::leavesRoomForLesson() const {
+    const std::optional<float> finish = finishDistance();
+    const std::optional<float> metresLeft =
+        finish ? std::optional(*finish - bike().metresRidden()) : std::nullopt;
+    return brakmoor::leavesRoomForLesson(metresLeft, bike().currentSpeed, raceScreens().secondsLeft());
+}
+
 void GameController::showDueLessons() {
     RunState& run = runState();
-    if (!run.isInGame() || raceScreens().isLessonUnderWay()) return;
+    if (!run.isInGame() || raceScreens().isLessonUnderWay() || !leavesRoomForLesson()) return;
     const float speed = bike().currentSpeed;
     if (run.willDisplayTutorialForHighSpeed && speed >= kHighSpeed) {
         run.willDisplayTutorialForHighSpeed = false;
@@ -206,7 +215,7 @@ void GameController::playerMadeNearPass(float direction, std::string_view carNam
     raceEvents().multiplierChanged.raise(runScore().selfScoreMultiplier.value);
     stunts().refill();
     if (stunts().nitroTotalTime > 0.f && runState().willDisplayTutorialForNitro && runState().isInGame() &&
-        !raceScreens().isLessonUnderWay()) {
+        !raceScreens().isLessonUnderWay() && instance()->leavesRoomForLesson()) {
         raceScreens().displayLesson(RaceScreens::Lesson::Nitro);
     }
     stunts().reigniteIfHeld();

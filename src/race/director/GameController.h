@@ -58,7 +58,9 @@ private:
     void resetProperties();
     void carReady();
     void screenTimerEnded();
-    static void showDueLessons();
+    void showDueLessons();
+    /// A lesson opened now could be followed before the finish or the race's clock ends the run.
+    bool leavesRoomForLesson() const;
 
     void evaluateMission();
     Routine displayMissionComplete(int missionId);

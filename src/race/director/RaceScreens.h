@@ -1,6 +1,7 @@
 // The screens of a race as the simulation sees them; race_ui/ provides them.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/Process.h"
@@ -27,6 +28,8 @@ public:
     virtual void displayLesson(Lesson lesson) = 0;
     /// One lesson waits for another.
     virtual bool isLessonUnderWay() const = 0;
+    /// On a clock that ends the run, where it has one; 0 once the run is decided but still rolls on.
+    virtual std::optional<float> secondsLeft() const = 0;
 
     virtual void loseRaceBonus() = 0;
     /// The standings count the race as lost after that many seconds.

@@ -141,6 +141,12 @@ void RacingUIController::updateRider(std::size_t index) {
     if (index == kPlayer) endRacing(RaceState::None);
 }
 
+std::optional<float> RacingUIController::secondsLeft() const {
+    if (!race_) return std::nullopt;
+    if (decided_ || order_.riders[kPlayer].raceEnded()) return 0.f;
+    return race_->raceMode == RaceMode::Timed ? std::optional(raceTimer_) : std::nullopt;
+}
+
 void RacingUIController::runTimer() {
     if (!timerContainer_->activeSelf()) return;
     raceTimer_ -= frameTime().delta;

@@ -22,6 +22,8 @@ public:
     void endRacingAfter(float delay, RaceState state);
     /// Opens the race-end screen and records the progress. A skipped race counts as won, without its bonus.
     void displayRaceEnd(bool skipRace);
+    /// On the clock of a timed race; none without one, and 0 once the player's race has ended.
+    std::optional<float> secondsLeft() const;
 
 private:
     void bind(Bindings& scene) override;
