@@ -144,6 +144,17 @@ TEST_F(RewardsTest, TheCalendarRunsThroughAMonthAndIgnoresATurnedClock) {
     EXPECT_EQ(calendarDay().day, 1);
 }
 
+TEST_F(RewardsTest, TheCalendarShowsItsRewardsAsAmounts) {
+    enterMenu();
+    Overlay::open(OverlayKind::LoginBonus);
+    runFrames(2);
+    std::vector<std::string> week;
+    for (Object& tile : at("days").children()) {
+        if (week.size() < 7) week.push_back(tile.find("reward")->get<Text>()->shownText());
+    }
+    EXPECT_THAT(week, testing::ElementsAre("1,000©", "2,000©", "4,000©", "2®", "8,000©", "3®", "1"));
+}
+
 TEST_F(RewardsTest, ARewardDueCenturiesAheadIsDueTomorrow) {
     // As a clock that ran ahead, or a save from one, leaves it. The tests' clock stands at noon.
     const LocalTime farAhead = *parseDate("2999-01-01");

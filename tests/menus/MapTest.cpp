@@ -31,7 +31,7 @@ TEST_F(MapTest, TheCardTellsWhatARaceStillPays) {
     DataController::setRaceBonusState(LevelType::Village, 1, true);
     returnToRaces(0, 3);
     const std::vector<RaceData>& races = RacingController::instance()->currentMap().races;
-    const auto coins = [](int amount) { return std::to_string(amount) + "©"; };
+    const auto coins = [](int amount) { return groupDigits(amount) + "©"; };
     const auto card = [&](int race) {
         press("mapImage/Village/" + std::to_string(race));
         const char* state = shown("raceButton") ? "open" : shown("raceDone") ? "done" : "locked";

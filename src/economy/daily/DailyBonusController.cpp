@@ -3,6 +3,7 @@
 #include "core/player/DataController.h"
 #include "core/racing/RacingController.h"
 #include "economy/daily/DailyRules.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Localization.h"
 #include "widgets/helpers/GetChild.h"
@@ -50,8 +51,8 @@ void DailyBonusController::updateDays() {
         Object& tile = *dailyBonuses[index];
         const RaceData& race = racing.dailyRaces.at(index == last ? std::max(today.day - 1, last) : index);
         GetChild::Text(tile, "dayLabel")->setText(translate("days", std::to_string(index + 1)));
-        GetChild::Text(tile, "coinLabel")->setText(std::to_string(race.prizeCoin));
-        GetChild::Text(tile, "ticketLabel")->setText(std::to_string(dailyBonusTickets[index]));
+        GetChild::Text(tile, "coinLabel")->setText(groupDigits(race.prizeCoin));
+        GetChild::Text(tile, "ticketLabel")->setText(groupDigits(dailyBonusTickets[index]));
         GetChild::Object(tile, "selection")->setActive(index == std::min(today.day - 1, last));
     }
     raceButton->setActive(today.canClaim);

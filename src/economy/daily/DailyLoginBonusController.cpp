@@ -3,6 +3,7 @@
 #include "core/player/DataController.h"
 #include "economy/RewardPile.h"
 #include "economy/cases/MiniGameController.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Bindings.h"
 #include "services/analytics/QXAnalytics.h"
 #include "widgets/helpers/GetChild.h"
@@ -23,6 +24,12 @@ struct RewardPicture {
 constexpr RewardPicture kPictures[] = {{"coin", 1},           {"coin", 3},         {"coin", 6},
                                        {"ticket", 1},         {"ticket", 2},       {"ticket", 3},
                                        {"cases/standard", 0}, {"cases/premium", 0}};
+
+/// "1,000©" or "3®"; a case is its own picture, and the number says how many.
+std::string rewardText(const DailyLoginBonus& bonus) {
+    const char* mark = bonus.rewardType >= DT_SILVERCASE ? "" : bonus.rewardType >= DT_SMALLGOLD ? "®" : "©";
+    return groupDigits(bonus.rewardAmount) + mark;
+}
 
 void pay(const DailyLoginBonus& bonus) {
     if (bonus.rewardType >= DT_SILVERCASE) {
@@ -72,7 +79,7 @@ void DailyLoginBonusController::updateDays() {
         const RewardPicture& picture = kPictures[static_cast<int>(bonus.rewardType)];
         const bool past = index + 1 < today.day;
         showPile(*GetChild::Object(tile, "rewardIcon"), picture.sprite, picture.pile);
-        GetChild::Text(tile, "reward")->setText("X" + std::to_string(bonus.rewardAmount));
+        GetChild::Text(tile, "reward")->setText(rewardText(bonus));
         GetChild::Object(tile, "contents")->setActive(!past);
         GetChild::Object(tile, "past_day")->setActive(past);
         GetChild::Object(tile, "current_day")->setActive(index + 1 == today.day && today.canClaim);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/player/DataController.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Bindings.h"
 #include "widgets/helpers/GameColors.h"
 #include "widgets/helpers/GetChild.h"
@@ -17,14 +18,14 @@ void VipPanel::bind(Bindings& scene) {
 }
 
 void VipPanel::show() const {
-    vipPoint->setText(std::to_string(DataController::vipPoint()));
+    vipPoint->setText(groupDigits(DataController::vipPoint()));
     vipBarFg->fillAmount = DataController::getVipProgress();
     for (int index = 0; index < std::ssize(vipLevels); ++index) {
         Object& card = vipLevels[index]->object();
         const bool current = index + 1 == DataController::playerVipLevel();
         vipLevels[index]->setColor(current ? GameColors::vipBgColor : kWhite);
         GetChild::Object(card, "vipSelected")->setActive(current);
-        GetChild::Text(card, "point")->setText(std::to_string(vipLevelPoints[index]));
+        GetChild::Text(card, "point")->setText(groupDigits(vipLevelPoints[index]));
         GetChild::Text(card, "gain")->setText(fmt::format("+{}%", vipGains[index + 1]));
     }
 }

@@ -164,7 +164,7 @@ void CustomizeUIController::applyRaceRules() {
 void CustomizeUIController::calculatePrize() {
     const WeatherType light = chosenLight();
     prizeTitle->setTerm(race_.isRacing ? "bigprize" : "gainmultiplier");
-    prizeText->setText(race_.isRacing ? fmt::format("N{}C", race_.prize(light))
+    prizeText->setText(race_.isRacing ? "N" + groupDigits(race_.prize(light)) + "C"
                                       : fmt::format("{:.2f}c", race_.gainMultiplier(light)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/player/DataController.h"
 #include "menus/director/StartupQueue.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -58,7 +59,7 @@ void HomeOffers::display() {
 
 void HomeOffers::EnableWatchAndEarndButton() {
     watchAndEarnGO->setActive(syncedData().isWatchAndEarnEnable && isRewardedVideoAvailable());
-    watchAndEarnReward->setText(std::to_string(syncedData().watchAndEarnReward));
+    watchAndEarnReward->setText(groupDigits(syncedData().watchAndEarnReward));
 }
 
 void HomeOffers::buttonWatchAndEarnClicked() {

@@ -101,8 +101,9 @@ void RaceCard::showRewards(const Maps& map, const RaceData& race) {
     const bool won = race.id < map.lastRaceId;
     const bool storyEnd = isCityWon(map) && race.id == map.raceCount() - 1;
     const bool bonusDone = storyEnd || DataController::getRaceBonusState(map.levelType, race.id);
-    prizeCoin->setText(fmt::format("{}©", won ? 0 : race.prizeCoin));
-    bonusCoin->setText(fmt::format("{}{}©", won || bonusDone ? "" : "+", bonusDone ? 0 : race.bonusCoin));
+    prizeCoin->setText(groupDigits(won ? 0 : race.prizeCoin) + "©");
+    bonusCoin->setText(
+        fmt::format("{}{}©", won || bonusDone ? "" : "+", groupDigits(bonusDone ? 0 : race.bonusCoin)));
     bonusComment->setText(replaceAll(translate(termFor("race_bonus_", enumName(race.bonusType))), "%1",
                                      fmt::format("{}", race.bonusTime)));
 

@@ -64,7 +64,7 @@ void RoomPanel::setCurrentRoomInfo() {
         offered ? *offered : MultiPlayerGameType();
     roomTitle->setText(room.Name);
     roomTitle->setColor(room.Color);
-    roomOnline->setText(std::to_string(room.Online));
+    roomOnline->setText(groupDigits(room.Online));
     roomPrize->setText(groupDigits(room.Bet));
     roomDistance->setText(distanceText(metresOf(room.TargetDistance)));
     const bool locked = !offered || RacingController::instance()->currentMap().isLocked();

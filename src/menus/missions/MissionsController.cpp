@@ -4,6 +4,7 @@
 
 #include "core/player/DataController.h"
 #include "core/racing/MissionsManager.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Interface.h"
@@ -118,7 +119,7 @@ void MissionsController::setCurrentRaceInfo(int missionId) {
     infoMissionTitle_->setText(fmt::format("{} {}", translate("mission"), missionId));
     infoMissionDescription_->setText(mission.title());
     infoMissionMap_->setTerm(lowerCase(enumName(mission.mapType)));
-    infoMissionPrize_->setText(std::to_string(mission.prizeValue));
+    infoMissionPrize_->setText(groupDigits(mission.prizeValue));
 
     const int current = DataController::currentMissionId();
     buttonLock_->setActive(missionId > current);

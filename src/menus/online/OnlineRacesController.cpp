@@ -7,6 +7,7 @@
 #include "menus/online/Room.h"
 #include "menus/online/RoomSearch.h"
 #include "online/client/MultiplayerConnection.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Bindings.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/graphics/Image.h"
@@ -84,9 +85,10 @@ void OnlineRacesController::fillCard(Toggle& card, int unlockLevel) {
     if (!room) return;
     GetChild::Text(parts, "roomName")->setText(room->Name);
     GetChild::Text(parts, "roomName")->setColor(room->Color);
-    GetChild::Text(parts, "userCount")->setText(std::to_string(room->Online));
+    GetChild::Text(parts, "userCount")->setText(groupDigits(room->Online));
     GetChild::Text(parts, "distance")->setText(fmt::format("{}.0 KM", room->TargetDistance));
-    GetChild::Text(parts, "prize")->setText(fmt::format("<color=#f2c50f>{}©</color>", room->Bet));
+    GetChild::Text(parts, "prize")
+        ->setText(fmt::format("<color=#f2c50f>{}©</color>", groupDigits(room->Bet)));
     SetMenuButtonState(card, isEarlyInstall() || DataController::level() >= static_cast<float>(unlockLevel),
                        unlockLevel);
 }

@@ -30,7 +30,7 @@ constexpr ShownRule kShownRules[] = {
 void recordRun(MissionRules& rules) {
     const RunScore& score = runScore();
     const float clock = runState().elapsedTimeFromStartGame;
-    rules.score = static_cast<int>(score.selfScore);
+    rules.score = wholePoints(score.selfScore);
     rules.elapsedTime = static_cast<int>(clock);
     rules.timeLeft =
         static_cast<int>(static_cast<float>(rules.GetRuleValue(RuleType::TimeLeft) * 60) - clock);

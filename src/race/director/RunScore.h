@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Process.h"
+#include "platform/base/Math.h"
 
 namespace brakmoor {
 
@@ -12,6 +13,12 @@ inline constexpr float kHighSpeed = 100.f;
 /// Seconds for which a multiplier lasts.
 inline constexpr float kNearPassMaximumDuration = 4.f;
 inline constexpr int kNearPassScore = 100;
+
+/// The whole points of a score, as every screen, record and board takes them: a point is earned only once it
+/// is whole.
+constexpr int wholePoints(float score) {
+    return saturated(score);
+}
 
 /// Grows by one with each close pass and falls back to one when none follows in time.
 struct ScoreMultiplier {

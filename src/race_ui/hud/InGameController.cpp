@@ -121,7 +121,7 @@ void InGameController::update() {
     const float speed = bike().carStatus == CarStatus::CRASHED ? 0.f : bike().currentSpeed;
     speed_.value->setText(
         std::to_string(saturated(std::ceil(speed * (speedUnitKMH_ ? 1.f : kMilesPerKilometre)))));
-    score_.value->setText(std::to_string(saturated(std::floor(score.selfScore))));
+    score_.value->setText(groupDigits(wholePoints(score.selfScore)));
     showDistance();
 
     const ScoreMultiplier& multiplier = score.selfScoreMultiplier;
@@ -201,7 +201,7 @@ Vec2 InGameController::calculateNearPassPosition(float direction) const {
 void InGameController::showNearMiss(Vec2 position, int score) {
     const Handle<Text>& label = nearPassTexts_.at(currentNearPassIndex_);
     currentNearPassIndex_ = (currentNearPassIndex_ + 1) % nearPassTexts_.size();
-    label->setText(fmt::format("+{}", score));
+    label->setText("+" + groupDigits(score));
     startRoutine(floatUp(label, position));
 }
 

@@ -24,7 +24,7 @@ void PauseController::bind(Bindings& scene) {
 void PauseController::display() {
     const RunScore& score = runScore();
     wrongLaneRowGO_->setActive(appState().currentLaneType == LaneType::Twoway);
-    scorePointsLabel_->setText(groupDigits(roundToInt(score.finalScore)));
+    scorePointsLabel_->setText(groupDigits(wholePoints(score.finalScore)));
     distancePointsLabel_->setText(fmt::format("{:.1f} KM", score.finalDistance));
     nearpassPointsLabel_->setText(std::to_string(score.finalNearPassCount));
     highspeedPointsLabel_->setText(secondsText(score.finalHighspeedDuration));

@@ -125,8 +125,10 @@ void GameOverController::fillRows() {
         row.coins = coins;
     };
     const RunScore& score = runScore();
-    const bool forPrize = isGameType(GameType::Racing) || isGameType(GameType::Multiplayer);
-    fill("score", forPrize ? "" : groupDigits(roundToInt(score.finalScore)), rewards_.scoreCoins);
+    const bool isMission = isGameType(GameType::Missions);
+    // A race, and a mission, pay a prize in that row and not the score's coins.
+    const bool forPrize = isGameType(GameType::Racing) || isGameType(GameType::Multiplayer) || isMission;
+    fill("score", forPrize ? "" : groupDigits(wholePoints(score.finalScore)), rewards_.scoreCoins);
     fill("distance", fmt::format("{:.1f} KM", score.finalDistance), score.getFinalDistanceCoins());
     fill("nearpass", std::to_string(score.finalNearPassCount), score.getFinalNearPassCoins());
     fill("highspeed", secondsText(score.finalHighspeedDuration), score.getFinalHighSpeedCoins());
@@ -135,7 +137,10 @@ void GameOverController::fillRows() {
          appState().currentLaneType == LaneType::Twoway);
     fill("eliminate", std::to_string(score.finalEliminatedPolice), score.getFinalEliminateCoins(),
          isGameType(GameType::Police));
-    GetChild::Text(*rows_.front().line, "name")->setTerm(forPrize ? "race_prize" : "run_score");
+    GetChild::Text(*rows_.front().line, "name")
+        ->setTerm(isMission  ? "mission_prize"
+                  : forPrize ? "race_prize"
+                             : "run_score");
 
     totalCoinsLabel_->setText(coinAmount(rewards_.totalCoins));
     levelLabel_->setText(std::to_string(DataController::playerLevel()));
@@ -154,7 +159,7 @@ void GameOverController::showBadges() {
         fmt::format("{}{:02}%", gain > 0.f ? "+" : "-", std::abs(roundToInt(gain))));
 
     const bool earned = rewards_.raceBonusCoins > 0;
-    raceBonusCoinsLabel_->setText(fmt::format("{}{}C", earned ? "+" : "", rewards_.raceBonusCoins));
+    raceBonusCoinsLabel_->setText((earned ? "+" : "") + coinAmount(rewards_.raceBonusCoins));
     tickIcon_->setActive(earned);
     crossIcon_->setActive(!earned);
     raceBonus_->object().setActive(isRace && !earned);

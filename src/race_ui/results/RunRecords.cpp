@@ -47,8 +47,8 @@ bool storePersonalBests() {
     Player::highscoreForSpeed.set(saturated(score.finalMaxSpeed));
 
     const bool scoreCounts = !isGameType(GameType::Racing) && !isGameType(GameType::Multiplayer);
-    const bool isHighScore = scoreCounts && saturated(score.finalScore) > Player::highscore();
-    if (isHighScore) Player::highscore.set(saturated(score.finalScore));
+    const bool isHighScore = scoreCounts && wholePoints(score.finalScore) > Player::highscore();
+    if (isHighScore) Player::highscore.set(wholePoints(score.finalScore));
     return isHighScore;
 }
 
@@ -57,7 +57,7 @@ void postLeaderboardScores() {
     const auto post = [](const char* board, std::int64_t value) {
         service<GameService>().reportScore(value, config().leaderboards.at(board));
     };
-    post("score", saturated(runScore().finalScore));
+    post("score", wholePoints(runScore().finalScore));
     post("speed", saturated(runScore().finalMaxSpeed));
     post("distance", std::int64_t{saturated(runScore().finalDistance)} * kLeaderboardUnitsPerKm);
 }
