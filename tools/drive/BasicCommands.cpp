@@ -57,8 +57,8 @@ void addBasicCommands(Commands& commands) {
         player.runtime().resume(numberArgument(duration));
         player.step();
     };
-    commands["shot"] = [](Player&, const std::string& file) {
-        if (!writeFile(file, encodePng(captureScreen())))
+    commands["shot"] = [](Player& player, const std::string& file) {
+        if (!writeFile(file, encodePng(player.picture())))
             throw std::runtime_error("cannot write the picture " + file);
     };
     // Has its effect before the start: it asks for a drawing context in a script that takes no shot.

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/RenderTarget.h"
 #include "platform/net/Http.h"
 #include "platform/window/Window.h"
 
@@ -30,11 +31,22 @@ void Player::restart() {
 }
 
 void Player::step() {
+    step(presenting_ != nullptr);
+}
+
+void Player::step(bool draw, Bitmap* picture) {
     finishRequests();
     clock_->advance(kStep);
-    runtime().frame(kStep, presenting_ != nullptr);
+    runtime().frame(kStep, draw);
+    if (picture) *picture = readWindow();
     if (presenting_) presenting_->present();
     if (engineLog().errorCount > 0) throw std::runtime_error("the engine logged an error: " + firstError_);
+}
+
+Bitmap Player::picture() {
+    Bitmap drawn;
+    step(true, &drawn);
+    return drawn;
 }
 
 void Player::wait(float duration) {

@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "platform/base/Event.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/system/Clock.h"
 
 namespace brakmoor {
@@ -31,11 +32,16 @@ public:
 
     /// Each of these throws when the engine logs an error.
     void step();
+    /// Runs a frame and returns what it drew, as the window would show it. A picture drawn between frames
+    /// could show a scene that has been built but not yet set up, which the window never shows.
+    Bitmap picture();
     void wait(float duration);
     /// Throws, saying what it waited for, when the patience runs out.
     void waitFor(const std::string& what, const std::function<bool()>& happened, float patience = kPatience);
 
 private:
+    void step(bool draw, Bitmap* picture = nullptr);
+
     std::shared_ptr<ManualClock> clock_;
     Options options_;
     GameSetting setting_;
