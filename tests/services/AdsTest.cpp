@@ -1,4 +1,7 @@
+#include <set>
+
 #include "core/player/DataController.h"
+#include "platform/ui/graphics/Text.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/application/ApplicationController.h"
@@ -70,6 +73,32 @@ TEST_F(AdsTest, ABannerTakenAwayWhileItLoadsNeverShows) {
     ApplicationController::displayBanner();
     runFrames(2);
     EXPECT_EQ(events("ad_displayed").size(), 1u);
+}
+
+TEST_F(AdsTest, EachBannerBringsTheNextTipAndALongOneChangesItsOwn) {
+    const auto tipShown = [] {
+        std::string text;
+        keptRoot().forEach([&](const Object& part) {
+            if (const Text* label = part.get<Text>();
+                label && part.isActive() && label->text().starts_with("Tip"))
+                text = label->text();
+        });
+        return text;
+    };
+    std::vector<std::string> tips;
+    for (int banner = 0; banner < 2; ++banner) {
+        ApplicationController::displayBanner();
+        runFrames(2);
+        tips.push_back(tipShown());
+        ApplicationController::hideBanner();
+        runFrames();
+    }
+    ApplicationController::displayBanner();
+    runFrames(2);
+    tips.push_back(tipShown());
+    runSeconds(8.5f);
+    tips.push_back(tipShown());
+    EXPECT_EQ(std::set(tips.begin(), tips.end()).size(), 4u) << testing::PrintToString(tips);
 }
 
 TEST_F(AdsTest, InterstitialsWaitForTheStampAndImpressionsAreLoggedOnce) {
