@@ -3,6 +3,7 @@
 #include "core/player/DataController.h"
 #include "platform/scene/Bindings.h"
 #include "platform/system/Browser.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "services/analytics/QXAnalytics.h"
@@ -14,6 +15,9 @@ namespace brakmoor {
 void PromotionController::bind(Bindings& scene) {
     Overlay::bind(scene);
     scene.reference("image", image);
+    scene.reference("words", words);
+    scene.reference("nameLabel", nameLabel);
+    scene.reference("lineLabel", lineLabel);
     scene.reference("timeLeftLabel", timeLeftLabel);
     scene.reference("actionGO", actionGO);
     scene.reference("bottomGO", bottomGO);
@@ -38,12 +42,23 @@ void PromotionController::display() {
         if (!picture || menuStatus().menuState != MenuState::PLAYNOWSCREEN)
             return menuNavigation()->executeNextStartupAction();
         image->setTexture(std::move(picture));
+        showWords(currentPromotion->id);
         actionGO->setActive(!currentPromotion->marketURL.empty());
         bottomGO->setActive(currentPromotion->marketURL.empty());
         Overlay::display();
         tick_ = {};
         update();
     });
+}
+
+void PromotionController::showWords(const std::string& id) {
+    const std::string name = "promotion_" + id;
+    const std::string line = name + "_text";
+    const bool known = hasTerm(name) && hasTerm(line);
+    words->setActive(known);
+    if (!known) return;
+    nameLabel->setTerm(name);
+    lineLabel->setTerm(line);
 }
 
 void PromotionController::update() {

@@ -1,4 +1,4 @@
-// Shows each promotion of the remote settings once: its picture, while its time counts down.
+// Shows each promotion of the remote settings once: its picture, name and offer, while its time counts down.
 #pragma once
 
 #include <optional>
@@ -27,8 +27,13 @@ private:
     void update() override;
 
     void buttonBuyClicked();
+    void showWords(const std::string& id);
 
     Handle<Image> image;
+    /// The promotion's name and what it offers, by its id; left out for one this version has no words for.
+    Handle<Object> words;
+    Handle<Text> nameLabel;
+    Handle<Text> lineLabel;
     Handle<Text> timeLeftLabel;
     Handle<Object> actionGO;
     /// In place of the action, for a promotion that leads nowhere.

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/ui/drawing/Sprite.h"
 #include "standins/server/Routes.h"
 
 namespace brakmoor {
@@ -51,12 +52,14 @@ Bitmap middleSquare(const Bitmap& picture) {
     return square;
 }
 
-/// Serves each drawing in assets/server/pictures as NAME.png, and its middle as NAME_icon.png.
+/// Serves each drawing in assets/server/pictures as NAME.png, and its middle as NAME_icon.png. A drawing is
+/// markup, as the interface's are, so it may include the game's own figures.
 void addPictureRoute(httplib::Server& server, const Assets& assets) {
     server.Get(R"(/pictures/([a-z0-9]+)(_icon)?\.png)", [&assets](const httplib::Request& request,
                                                                   httplib::Response& response) {
         const std::string drawing = "server/pictures/" + request.matches[1].str() + ".svg";
-        if (const auto picture = assets.find(drawing) ? drawSvg(assets.read(drawing)) : std::nullopt) {
+        if (const auto picture =
+                assets.find(drawing) ? drawSvg(expandDrawing(assets, drawing)) : std::nullopt) {
             response.set_content(encodePng(request.matches[2].matched ? middleSquare(*picture) : *picture),
                                  "image/png");
         } else {

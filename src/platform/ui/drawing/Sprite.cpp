@@ -33,13 +33,6 @@ void appendXml(const Node& node, std::string& xml) {
     xml += "</" + node.tag + '>';
 }
 
-/// The drawing's markup expanded into plain SVG. It reads only files, so that it may run on another thread.
-std::string expandDrawing(const Assets& files, const std::string& file) {
-    std::string svg;
-    appendXml(parseMarkup(files, files.read(file), file), svg);
-    return svg;
-}
-
 /// The width and height of a drawing's root, read without expanding what lies below it, unless they are
 /// calculated.
 Vec2 drawingSize(const std::string& file) {
@@ -88,6 +81,12 @@ Bitmap drawIcon(char32_t character, int side) {
 }
 
 }  // namespace
+
+std::string expandDrawing(const Assets& files, const std::string& file) {
+    std::string svg;
+    appendXml(parseMarkup(files, files.read(file), file), svg);
+    return svg;
+}
 
 const Sprite* Sprite::find(std::string_view name) {
     auto& sprites = state<SpriteShelf>().sprites;

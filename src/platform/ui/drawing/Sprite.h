@@ -13,6 +13,11 @@
 
 namespace brakmoor {
 
+class Assets;
+
+/// A drawing's markup expanded into plain SVG. It reads only files, so that it may run on another thread.
+std::string expandDrawing(const Assets& files, const std::string& file);
+
 class Sprite {
 public:
     /// Lives as long as the Runtime; null when there is no such picture.
