@@ -196,6 +196,25 @@ TEST_F(DirectorTest, AModeOpensAtItsLevelAndTheGuideLeadsThere) {
     EXPECT_EQ(menuStatus().menuState, MenuState::FREERIDE_MENU);
 }
 
+TEST_F(DirectorTest, TheGuidesTapOnARoomCardChoosesItAndLeadsOnToTheSearch) {
+    DataController::shouldDisplayTrainerForOnlineMode.set(true);
+    DataController::setLevel(12.f);
+    enterMenu();
+    // She first points at the home screen's button for online races, after her line.
+    for (runSeconds(3.f); !shown("Trainer/container/spot/eventButton"); runSeconds(3.f)) {
+        back();
+    }
+    press("Trainer/container/spot/eventButton");
+    ASSERT_EQ(menuStatus().menuState, MenuState::ONLINE_RACES_MENU);
+    runSeconds(2.5f);
+    ASSERT_TRUE(shown("Trainer/container/spot/eventButton"));
+    EXPECT_FALSE(shown("Trainer/hint/hintTouch")) << "a card is pressed, not read";
+    press("Trainer/container/spot/eventButton");
+    runSeconds(2.5f);
+    EXPECT_TRUE(TrainerController::isOpen());
+    EXPECT_THAT(label("Trainer/hint/hintLabel"), testing::HasSubstr("rival"));
+}
+
 TEST_F(DirectorTest, AStoredBikeThatTheCatalogueLacksBecomesItsFirst) {
     DataController::lastSelectedCarModel.set("../nonesuch");
     enterMenu();

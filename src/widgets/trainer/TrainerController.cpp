@@ -30,10 +30,13 @@ constexpr float kFadeOutFrom = 0.1f;
 constexpr float kArrowLift = 50.f;
 constexpr float kGarageRadius = 80.f;
 
-/// The button that the target is, or else the toggle that it lies on.
+/// The button or toggle that the target is, or else the one that it lies on, as a card's picture does.
 Widget* widgetOf(const Object& target) {
-    if (Button* button = target.get<Button>()) return button;
-    return target.parent()->get<Toggle>();
+    for (const Object* part : {&target, static_cast<const Object*>(target.parent())}) {
+        if (Button* button = part->get<Button>()) return button;
+        if (Toggle* toggle = part->get<Toggle>()) return toggle;
+    }
+    return nullptr;
 }
 
 }  // namespace
