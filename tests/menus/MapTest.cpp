@@ -76,11 +76,19 @@ TEST_F(MapTest, AGuideStepOnAPictureSaysWhatItIsAndClosesOnAnyTap) {
     }
 }
 
-TEST_F(MapTest, TheGuideIntroducesALeaderOnce) {
+TEST_F(MapTest, TheGuideIntroducesANewMapAndALeaderOnce) {
+    DataController::setCurrentRaceIdForLevel(LevelType::Desert, 0);
+    DataController::setLevel(9.f);
+    for (const bool expected : {true, false}) {
+        // The second time as after a race replayed on the won map.
+        returnToRaces(0, 10);
+        runSeconds(1.f);
+        EXPECT_EQ(TrainerController::isOpen(), expected) << "the new map";
+    }
     for (const bool expected : {true, false}) {
         returnToRaces(1, 9);
         runSeconds(1.f);
-        EXPECT_EQ(TrainerController::isOpen(), expected);
+        EXPECT_EQ(TrainerController::isOpen(), expected) << "the leader";
     }
 }
 

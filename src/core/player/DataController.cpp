@@ -247,6 +247,14 @@ void DataController::addLoseRaceForRace(LevelType level, int raceId) {
     prefs().set(keys::lostRaces(level, raceId), saturated(getLoseRaceCountForRace(level, raceId) + 1LL));
 }
 
+bool DataController::isMapIntroduced(LevelType level) {
+    return prefs().get(keys::mapIntroduced(level), false);
+}
+
+void DataController::setMapIntroduced(LevelType level) {
+    prefs().set(keys::mapIntroduced(level), true);
+}
+
 bool DataController::isWeatherUnlockedForLevel(LevelType level, WeatherType weather) {
     return prefs().get(keys::weatherUnlocked(level, weather),
                        level == LevelType::Village && weather == WeatherType::Day);

@@ -169,6 +169,9 @@ public:
     static void setRaceBonusState(LevelType level, int raceId, bool earned);
     static int getLoseRaceCountForRace(LevelType level, int raceId);
     static void addLoseRaceForRace(LevelType level, int raceId);
+    /// The guide has said her lines on reaching the map.
+    static bool isMapIntroduced(LevelType level);
+    static void setMapIntroduced(LevelType level);
     static bool isWeatherUnlockedForLevel(LevelType level, WeatherType weather);
     static void unlockWeatherForLevel(LevelType level, WeatherType weather);
 

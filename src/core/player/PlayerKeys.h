@@ -30,6 +30,7 @@ inline std::string currentRace(LevelType map) { return join(map, "_currentRace")
 inline std::string raceName(LevelType map, int race) { return join(map, "_race", race); }
 inline std::string raceBonus(std::string_view raceName) { return join(raceName, "_bonus"); }
 inline std::string lostRaces(LevelType map, int race) { return join(map, "_", race, "_loseRaceCount"); }
+inline std::string mapIntroduced(LevelType map) { return join(map, "_introduced"); }
 inline std::string weatherUnlocked(LevelType map, WeatherType light) { return join(map, "_", light, "_Unlocked"); }
 inline std::string highScore(LevelType map, WeatherType light, LaneType lane) {
     return join(map, "_", light, "_", lane, "_highScore");

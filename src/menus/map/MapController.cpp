@@ -163,7 +163,11 @@ bool MapController::moveOnIfWon() {
         const bool reached = DataController::level() > unlockLevel(next);
         const bool isNew = reached && racing().maps[next].lastRaceId <= 0;
         if (reached) currentMapId = next;
-        if (isNew) TrainerController::display(TrainingTypes::NewMap, nullptr, kNarrowHole, true, 0.f);
+        const LevelType reachedMap = racing().maps[next].levelType;
+        if (isNew && !DataController::isMapIntroduced(reachedMap)) {
+            DataController::setMapIntroduced(reachedMap);
+            TrainerController::display(TrainingTypes::NewMap, nullptr, kNarrowHole, true, 0.f);
+        }
         opensList = reached && !isNew;
     }
     DataController::selectedLevel.set(shown().type);
