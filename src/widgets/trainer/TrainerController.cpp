@@ -196,12 +196,19 @@ Routine TrainerController::highlight(Handle<RectPart> target, float radius, floa
     });
 }
 
+void TrainerController::lateUpdate() {
+    if (!hint->object().activeSelf()) return;
+    const VeilHole& hole = *background->object().get<VeilHole>();
+    if (hole.center() / interfaceSize() != hint->rules().anchorMin) hole.hangBeside(*hint, hintRadius_);
+}
+
 void TrainerController::showHint(float radius, bool onlyExplains) {
     onlyExplains_ = onlyExplains;
     hintLabel->setText(hintText_);
     hintTouch->object().setActive(onlyExplains);
     stopRoutine(touchTextRoutine_);
     if (onlyExplains) touchTextRoutine_ = startRoutine(blinkTouchText(hintTouch));
+    hintRadius_ = radius;
     background->object().get<VeilHole>()->hangBeside(*hint, radius);
     hint->object().setActive(!hintText_.empty());
 }

@@ -32,6 +32,8 @@ public:
 
 protected:
     void bind(Bindings& scene) override;
+    /// The hint stays beside the hole when the window changes.
+    void lateUpdate() override;
 
 private:
     Routine open(TrainingTypes type, Handle<RectPart> target, float radius, bool right, float arrowOffset);
@@ -70,6 +72,7 @@ private:
     /// The hole is on a picture, and any tap or the back key closes it.
     bool onlyExplains_ = false;
     std::string hintText_;
+    float hintRadius_ = 0.f;
     /// Steps in their opening delay.
     int openings_ = 0;
     RoutineId highlightRoutine_{};
