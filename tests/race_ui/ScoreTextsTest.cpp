@@ -29,7 +29,16 @@ TEST_F(ScoreTextsTest, TheHudThePauseAndTheResultsAgreeOnTheScore) {
 
     GameOverController::instance()->displayGameOverScreen(false);
     runSeconds(4.f);
-    EXPECT_EQ(shownText(GameOverController::instance()->object(), "score/points"), hud);
+    EXPECT_EQ(shownText(GameOverController::instance()->object(), "score/points"), pause);
+}
+
+TEST_F(ScoreTextsTest, ALongRidesScoreFitsItsReadoutCommasAndAll) {
+    startRun(GameType::FreeRide);
+    runScore().selfScore = 9876543.f;
+    runSeconds(0.5f);
+    Text& readout = *findObject("UI")->find("score/value")->get<Text>();
+    EXPECT_EQ(readout.text(), "9,876,543");
+    EXPECT_FALSE(readout.layout().overflows());
 }
 
 }  // namespace
