@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "core/settings/SyncedData.h"
 #include "menus/director/HighlightController.h"
 #include "menus/modes/ScrollSnap.h"
@@ -28,6 +32,29 @@ TEST_F(DirectorTest, TheStoryStartsOnceAndTheBackKeySkipsItsFirstPart) {
     loadScene("loader");
     runSeconds(1.5f);
     EXPECT_EQ(sceneName(), "mainmenu");
+}
+
+TEST_F(DirectorTest, ProgressThatCannotBeSavedWhereNoPopupIsIsToldInTheMenu) {
+    loadScene("loader");
+    runFrames(2);
+    {
+        // No file may grow, as on a full disk.
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const rlimit none{1, previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+        DataController::tickets.add(1);
+        runFrames(2);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    ASSERT_TRUE(prefs().savingFails());
+    enterMenu();
+    runFrames(2);
+    ASSERT_TRUE(PopupController::isOpen());
+    EXPECT_THAT(label("Popup/container/messageLabel"),
+                testing::AllOf(testing::HasSubstr("cannot be saved"), testing::HasSubstr(prefs().folder())));
 }
 
 TEST_F(DirectorTest, ANewPlayersNameIsLimitedAndShownAsTyped) {

@@ -63,7 +63,22 @@ void addBasicCommands(Commands& commands) {
     };
     // Has its effect before the start: it asks for a drawing context in a script that takes no shot.
     commands["graphics"] = [](Player&, const std::string&) {};
-    commands["restart"] = [](Player& player, const std::string&) { player.restart(); };
+    // "restart without FILE ...", "restart damaging FILE ...": the files of the data folder are lost while
+    // the app is closed.
+    commands["restart"] = [](Player& player, const std::string& argument) {
+        const std::vector<std::string_view> named = words(argument);
+        if (named.empty()) return player.restart();
+        if ((named.front() != "without" && named.front() != "damaging") || named.size() < 2)
+            throw std::runtime_error("give 'without' or 'damaging' and the files");
+        player.restart([&](const std::string& folder) {
+            for (std::size_t index = 1; index < named.size(); ++index) {
+                const std::filesystem::path file = std::filesystem::path(folder) / named[index];
+                const bool lost = named.front() == "without" ? std::filesystem::remove(file)
+                                                             : writeFile(file, "scribbled over");
+                if (!lost) throw std::runtime_error("there is no " + file.string());
+            }
+        });
+    };
 }
 
 }  // namespace brakmoor

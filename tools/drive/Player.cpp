@@ -19,9 +19,10 @@ Player::Player(Options options, GameSetting setting, Window* presenting)
     restart();
 }
 
-void Player::restart() {
+void Player::restart(const std::function<void(const std::string& folder)>& meanwhile) {
     errorWatch_ = {};
     game_.reset();
+    if (meanwhile) meanwhile(options_.dataFolder);
     game_.emplace(options_, setting_);
     firstError_.clear();
     errorWatch_ = engineLog().messageLogged.subscribe([this](const LogMessage& message) {

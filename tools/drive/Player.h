@@ -27,8 +27,8 @@ public:
     Runtime& runtime() { return game_->runtime(); }
     /// Starts at the real time and then moves only with the script.
     ManualClock& clock() { return *clock_; }
-    /// Ends the app and starts it again on the same folder.
-    void restart();
+    /// Ends the app and starts it again on the same folder, doing `meanwhile` to the folder in between.
+    void restart(const std::function<void(const std::string& folder)>& meanwhile = {});
 
     /// Each of these throws when the engine logs an error.
     void step();

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/player/DataController.h"
+#include "menus/director/ProgressNotice.h"
 #include "menus/home/HomeScreen.h"
 #include "menus/map/MapController.h"
 #include "menus/story/SceneFlow.h"
@@ -110,6 +111,7 @@ void MenuController::start() {
         enterHomeScreen();
     }
     appState().shouldForwardToRooms = false;
+    tellAboutSavedProgress();
     QXAnalytics::LogScreen("main_menu");
 }
 

@@ -1,5 +1,6 @@
 #include "platform/storage/Database.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <sqlite3.h>
@@ -81,20 +82,27 @@ void Database::useWriteAheadLog() {
 void Database::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const char* message = sqlite3_errmsg(connection_.get());
+    // SQLite calls most failed writes an I/O error; the system's reason tells a full disk apart.
+    const int reason = (result & 0xff) == SQLITE_IOERR ? sqlite3_system_errno(connection_.get()) : 0;
+    if (result == SQLITE_FULL || reason == ENOSPC || reason == EDQUOT || reason == EFBIG)
+        throw DiskFull(message);
     // The statements are fixed, so a plain error means that the tables are not the ones we wrote.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw DamagedStorage(message);
     throw StorageError(message);
 }
 
-void setDatabaseAside(const std::string& file) {
+std::string setDatabaseAside(const std::string& file) {
     std::string aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
         aside = file + ".damaged-" + std::to_string(number);
     }
-    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+    // The journals first: a kill in between leaves the file itself to be found damaged again, not a journal
+    // without its file that SQLite would replay into the next one of that name.
+    for (const char* ending : {"-wal", "-shm", "-journal", ""}) {
         if (std::filesystem::exists(file + ending)) std::filesystem::rename(file + ending, aside + ending);
     }
+    return aside;
 }
 
 Database openOrBeginAnew(const std::string& file) {

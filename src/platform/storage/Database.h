@@ -22,6 +22,11 @@ struct DamagedStorage : StorageError {
     using StorageError::StorageError;
 };
 
+/// The disk has no room left, or the user no quota: the file is as it was.
+struct DiskFull : StorageError {
+    using StorageError::StorageError;
+};
+
 /// Every failure throws StorageError. One thread at a time.
 class Database {
 public:
@@ -48,8 +53,8 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 
-/// Renames a closed database and its journals to the first free "FILE.damaged-N".
-void setDatabaseAside(const std::string& file);
+/// Renames a closed database and its journals to the first free "FILE.damaged-N", and returns that name.
+std::string setDatabaseAside(const std::string& file);
 /// Checked, and with a write-ahead log. A damaged file is set aside and an empty one begun.
 Database openOrBeginAnew(const std::string& file);
 

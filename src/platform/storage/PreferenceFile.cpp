@@ -11,6 +11,16 @@
 namespace brakmoor {
 
 namespace fs = std::filesystem;
+using Loss = StoreRecovery::Loss;
+
+namespace {
+
+UtcTime modificationTime(const fs::path& file) {
+    return std::chrono::floor<std::chrono::milliseconds>(
+        std::chrono::file_clock::to_sys(fs::last_write_time(file)));
+}
+
+}  // namespace
 
 PreferenceFile::FolderLock::FolderLock(const fs::path& folder) {
     std::error_code reportedByOpen;
@@ -18,7 +28,7 @@ PreferenceFile::FolderLock::FolderLock(const fs::path& folder) {
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
         throw StorageError(
-            fmt::format("The folder {} cannot be used: {}.", folder.string(), std::strerror(errno)));
+            fmt::format("the folder {} cannot be opened ({})", folder.string(), std::strerror(errno)));
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
@@ -35,14 +45,23 @@ PreferenceFile::PreferenceFile(const fs::path& folder)
 
 PreferenceMap PreferenceFile::load() {
     try {
+        // The game writes the file at its first start, so none beside a copy is a loss: a kill, say, between
+        // setting a damaged file aside and putting the copy in its place.
+        if (!fs::exists(file_) && fs::exists(copy_)) restoreCopy(Loss::Missing);
         std::optional<PreferenceMap> values = readOrSetAside();
         if (!values && fs::exists(copy_)) {
-            fs::rename(copy_, file_);
+            restoreCopy(Loss::Damaged);
             values = readOrSetAside();
         }
-        if (!values) values = read();
+        if (!values) {
+            values = read();
+            recovery_.copyTakenAt.reset();
+        }
         if (!values->empty()) takeCopy();
         return std::move(*values);
+    } catch (const DiskFull&) {
+        throw DiskFull(
+            fmt::format("The disk that holds {} is full.", fs::path(file_).parent_path().string()));
     } catch (const std::runtime_error& error) {
         throw StorageError(fmt::format("{} cannot be used: {}.", file_, error.what()));
     }
@@ -53,13 +72,32 @@ std::optional<PreferenceMap> PreferenceFile::readOrSetAside() {
         // SQLite takes an empty file for a new database; after an earlier start it can only be a loss.
         if (fs::exists(file_) && fs::is_empty(file_) && fs::exists(copy_))
             throw DamagedStorage("it is empty");
-        return read();
+        PreferenceMap values = read();
+        // Every start leaves something stored, and so does a reset.
+        if (values.empty() && fs::exists(copy_)) throw DamagedStorage("it holds nothing");
+        return values;
     } catch (const DamagedStorage& damage) {
         logWarning("{} is damaged ({}); it is set aside for the last good copy.", file_, damage.what());
         database_.reset();
-        setDatabaseAside(file_);
+        if (recovery_.loss == Loss::None) recovery_.loss = Loss::Damaged;
+        recovery_.setAside.push_back(fs::path(setDatabaseAside(file_)).filename().string());
         return std::nullopt;
     }
+}
+
+void PreferenceFile::restoreCopy(Loss loss) {
+    logWarning("{} is lost; the copy of {} takes its place.", file_, formatUtc(modificationTime(copy_)));
+    if (recovery_.loss == Loss::None) recovery_.loss = loss;
+    recovery_.copyTakenAt = modificationTime(copy_);
+    database_.reset();
+    // Journals that a lost file left behind are its own, and SQLite would replay them into the copy.
+    for (const char* ending : {"-wal", "-journal"}) {
+        if (fs::exists(file_ + ending)) {
+            setDatabaseAside(file_);
+            break;
+        }
+    }
+    fs::rename(copy_, file_);
 }
 
 PreferenceMap PreferenceFile::read() {

@@ -15,8 +15,11 @@ public:
     /// Takes the folder for this process.
     explicit PreferenceFile(const std::filesystem::path& folder);
 
-    /// Reads everything and takes a copy. A damaged file is set aside and the last copy takes its place.
+    /// Reads everything and takes a copy. A damaged or missing file is a loss, and the last copy takes its
+    /// place; a damaged one is set aside. Throws DiskFull, and changes nothing, when there is no room.
     PreferenceMap load();
+    const StoreRecovery& recovery() const { return recovery_; }
+    void recoveryTold() { recovery_ = {}; }
     /// Writes those keys in one transaction; the ones that `values` lacks are deleted.
     void store(const PreferenceMap& values, const std::set<std::string>& keys);
 
@@ -35,12 +38,14 @@ private:
 
     std::optional<PreferenceMap> readOrSetAside();
     PreferenceMap read();
+    void restoreCopy(StoreRecovery::Loss loss);
     void takeCopy();
 
     FolderLock lock_;
     std::string file_;
     std::string copy_;
     std::optional<Database> database_;
+    StoreRecovery recovery_;
 };
 
 }  // namespace brakmoor

@@ -18,6 +18,14 @@ constexpr int kCommitsBetweenRetries = 120;
 Preferences::Preferences(const std::string& folder)
     : folder_(folder), file_(std::make_unique<PreferenceFile>(folder)), values_(file_->load()) {}
 
+const StoreRecovery& Preferences::recovery() const {
+    return file_->recovery();
+}
+
+void Preferences::recoveryTold() {
+    file_->recoveryTold();
+}
+
 Preferences::~Preferences() {
     if (!changedKeys_.empty()) save();
 }

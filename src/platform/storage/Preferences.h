@@ -11,6 +11,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/base/Strings.h"
+#include "platform/system/Dates.h"
 
 namespace brakmoor {
 
@@ -18,6 +19,16 @@ class PreferenceFile;
 
 using PreferenceValue = std::variant<std::int64_t, double, std::string>;
 using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// What the store found at start and put right, for the player to be told.
+struct StoreRecovery {
+    enum class Loss { None, Missing, Damaged };
+    Loss loss = Loss::None;
+    /// When the copy that came back was taken; none when a new game has begun.
+    std::optional<UtcTime> copyTakenAt;
+    /// The names in the data folder that the damaged files were given, first found first.
+    std::vector<std::string> setAside;
+};
 
 class Preferences {
 public:
@@ -59,6 +70,12 @@ public:
 
     /// Raised when saving begins to fail, as on a full disk.
     Event<> savingFailed;
+    /// From a failed commit until one succeeds.
+    bool savingFails() const { return failing_; }
+    const std::string& folder() const { return folder_; }
+    /// Until `recoveryTold`.
+    const StoreRecovery& recovery() const;
+    void recoveryTold();
 
 private:
     bool save();

@@ -11,26 +11,26 @@ Clock& currentClock() {
     return provided ? *provided : provide<Clock>(std::make_shared<SystemClock>(dataFolder()));
 }
 
-LocalTime toLocal(UtcTime time) {
-    return LocalTime(time.time_since_epoch() + currentClock().zoneOffset(time));
-}
-
 int wholeSeconds(std::chrono::milliseconds sinceEpoch) {
     return saturated(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count());
 }
 
 }  // namespace
 
+LocalTime toLocalTime(UtcTime time) {
+    return LocalTime(time.time_since_epoch() + currentClock().zoneOffset(time));
+}
+
 UtcTime utcNow() {
     return currentClock().deviceTime();
 }
 
 LocalTime localNow() {
-    return toLocal(utcNow());
+    return toLocalTime(utcNow());
 }
 
 LocalTime trustedLocalNow() {
-    return toLocal(currentClock().trustedTime());
+    return toLocalTime(currentClock().trustedTime());
 }
 
 int utcTimestamp() {

@@ -21,6 +21,8 @@ public:
 UtcTime utcNow();
 LocalTime localNow();
 LocalTime trustedLocalNow();
+/// That moment on a wall clock at the player's place.
+LocalTime toLocalTime(UtcTime time);
 
 /// Whole seconds since 1970-01-01 00:00 UTC.
 int utcTimestamp();

@@ -28,7 +28,8 @@ void openedFromNotification(const std::string& extraData) {
 }
 
 void tellSavingFailed() {
-    dialogs().popupRequested.raise({translate("warning"), translate("savingfailed"), {{translate("ok")}}});
+    dialogs().popupRequested.raise(
+        {translate("warning"), translate("savingfailed", prefs().folder()), {{translate("ok")}}});
 }
 
 }  // namespace

@@ -145,13 +145,105 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideForTheLastGoodCopy) {
         ASSERT_TRUE(writeFile(file(), damaged));
         restart();
         EXPECT_EQ(prefs().get("coins", 0), 100);
-        EXPECT_EQ(readFile(file("player.db.damaged-" + std::to_string(++number))), damaged);
+        const std::string aside = "player.db.damaged-" + std::to_string(++number);
+        EXPECT_EQ(readFile(file(aside)), damaged);
+        EXPECT_EQ(prefs().recovery().loss, StoreRecovery::Loss::Damaged);
+        EXPECT_EQ(prefs().recovery().setAside, std::vector<std::string>{aside});
+        EXPECT_TRUE(prefs().recovery().copyTakenAt);
     }
 
     runtime.reset();
     ASSERT_TRUE(writeFile(file(), "both") && writeFile(file("player.db.good"), "damaged"));
     restart();
     EXPECT_EQ(prefs().get("coins", 0), 0);
+    EXPECT_EQ(prefs().recovery().setAside,
+              (std::vector<std::string>{"player.db.damaged-5", "player.db.damaged-6"}));
+    EXPECT_FALSE(prefs().recovery().copyTakenAt) << "a new game has begun";
+    prefs().recoveryTold();
+    EXPECT_EQ(prefs().recovery().loss, StoreRecovery::Loss::None);
+}
+
+TEST_F(PreferencesTest, AMissingOrEmptiedFileIsALossAndTheCopyComesBack) {
+    prefs().set("coins", 1234);
+    restart();
+    prefs();
+    runtime.reset();
+    const auto lose = [&](const std::string& how) {
+        runtime.reset();
+        if (how == "emptied") {
+            Database(file()).run("DELETE FROM prefs");
+        } else {
+            for (const char* ending : {"", "-wal", "-shm"}) {
+                const std::filesystem::path place = file("player.db" + std::string(ending));
+                if (!exists(place)) continue;
+                // A kill between setting a damaged file aside and moving the copy in leaves it so.
+                if (how == "set aside") rename(place, file("player.db.damaged-1" + std::string(ending)));
+                remove(place);
+            }
+        }
+        restart();
+    };
+    for (const std::string how : {"deleted", "set aside", "emptied"}) {
+        lose(how);
+        EXPECT_EQ(prefs().get("coins", 0), 1234) << how;
+        EXPECT_EQ(prefs().recovery().loss,
+                  how == "emptied" ? StoreRecovery::Loss::Damaged : StoreRecovery::Loss::Missing);
+        EXPECT_TRUE(prefs().recovery().copyTakenAt);
+        // The next start takes its copy from what came back, so a second loss costs nothing either.
+        restart();
+        EXPECT_EQ(prefs().recovery().loss, StoreRecovery::Loss::None);
+        lose("deleted");
+        EXPECT_EQ(prefs().get("coins", 0), 1234) << how;
+    }
+}
+
+TEST_F(PreferencesTest, TheJournalOfALostFileIsNotReplayedIntoTheCopy) {
+    prefs().set("coins", 1234);
+    restart();
+    prefs();
+    runtime.reset();
+    // Killed with a write in the journal, and then between setting the file aside and its journal.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Preferences store(dataDirectory.path());
+        store.set("coins", 666);
+        store.commit();
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(writer, nullptr, 0);
+    ASSERT_TRUE(exists(file("player.db-wal")));
+    rename(file(), file("player.db.damaged-1"));
+
+    restart();
+    EXPECT_EQ(prefs().get("coins", 0), 1234);
+    EXPECT_TRUE(exists(file("player.db.damaged-2-wal")));
+}
+
+TEST_F(PreferencesTest, AFullDiskAtStartSaysSoAndChangesNothing) {
+    prefs().set("coins", 100);
+    restart();
+    prefs();
+    runtime.reset();
+    const auto folderContents = [&] {
+        std::map<std::string, std::size_t> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDirectory.path())) {
+            // SQLite leaves empty journals behind, which hold nothing.
+            if (entry.file_size() == 0) continue;
+            contents[entry.path().filename().string()] = std::hash<std::string>()(*readFile(entry.path()));
+        }
+        return contents;
+    };
+    const auto before = folderContents();
+    {
+        const FullDisk full;
+        try {
+            const Preferences store(dataDirectory.path());
+            ADD_FAILURE() << "a full disk went unnoticed";
+        } catch (const DiskFull& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(dataDirectory.path().string()));
+        }
+    }
+    EXPECT_EQ(folderContents(), before);
 }
 
 TEST_F(PreferencesTest, AProtectedValueNeedsItsKeyFile) {
