@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "platform/net/Http.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Browser.h"
 #include "platform/system/Clock.h"
@@ -45,7 +47,7 @@ RuntimeOptions runtimeOptions(const Options& options, const GameSetting& setting
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);
     if (error || access(options.dataFolder.c_str(), R_OK | W_OK | X_OK) != 0) {
-        throw std::runtime_error("cannot use the data folder " + options.dataFolder);
+        throw StorageError(error ? error.message() : std::strerror(errno));
     }
     return {.dataFolder = options.dataFolder,
             .screenSize = options.size,

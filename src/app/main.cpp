@@ -4,14 +4,15 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "app/StartFailure.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/window/Window.h"
 
 using namespace brakmoor;
 
 int main(int count, char** arguments) {
+    Options options;
     try {
-        Options options;
         CLI::App program("Weave a motorbike through four lanes of traffic.", "brakmoor");
         addSharedOptions(program, options);
         program.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
@@ -25,7 +26,9 @@ int main(int count, char** arguments) {
         window.run(game.runtime());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "brakmoor: {}\n", error.what());
+        const std::string message = explainStartFailure(error, options.dataFolder);
+        fmt::print(stderr, "brakmoor: {}\n", message);
+        showErrorBox(kStartFailureTitle, message);
         return EXIT_FAILURE;
     }
 }

@@ -22,6 +22,11 @@ struct DamagedStorage : StorageError {
     using StorageError::StorageError;
 };
 
+/// Another process has the folder.
+struct FolderInUse : StorageError {
+    using StorageError::StorageError;
+};
+
 /// The disk has no room left, or the user no quota: the file is as it was.
 struct DiskFull : StorageError {
     using StorageError::StorageError;

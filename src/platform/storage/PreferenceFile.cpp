@@ -32,7 +32,7 @@ PreferenceFile::FolderLock::FolderLock(const fs::path& folder) {
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
-        throw StorageError(fmt::format("Another copy of the game is using the folder {}.", folder.string()));
+        throw FolderInUse(fmt::format("Another copy of the game is using the folder {}.", folder.string()));
     }
 }
 

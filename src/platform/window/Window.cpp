@@ -11,6 +11,7 @@
 #include <sched.h>
 
 #include "platform/Runtime.h"
+#include "platform/base/Strings.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Gl.h"
 #include "platform/input/Input.h"
@@ -24,6 +25,8 @@ using Seconds = std::chrono::duration<float>;
 
 constexpr Size2 kSmallestWindow{320, 180};
 constexpr int kBackgroundPollMilliseconds = 100;
+/// Characters in a line of an error box.
+constexpr std::size_t kBoxLineLength = 72;
 
 bool hasDisplay() {
     // Without a display SDL falls back to drivers that show nothing.
@@ -162,6 +165,26 @@ void Window::run(Runtime& runtime) {
                              SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+}
+
+void showErrorBox(const std::string& title, const std::string& message) {
+    // X11's box neither wraps nor widens to the screen.
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (const std::string_view word : words(message)) {
+        if (wrapped.size() > lineStart && wrapped.size() - lineStart + word.size() >= kBoxLineLength) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (!wrapped.empty()) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+    }
+    // Without a video driver SDL tries only the desktop's helper programs, which may be missing. A box that
+    // cannot be shown leaves the terminal to tell.
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr);
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace brakmoor

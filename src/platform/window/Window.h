@@ -22,6 +22,10 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+/// A box with one button that needs no window, for an error that ends the app: whoever started it from the
+/// desktop sees no terminal. Returns at once where there is no display.
+void showErrorBox(const std::string& title, const std::string& message);
+
 /// Made before the Runtime and destroyed after it.
 class Window {
 public:
