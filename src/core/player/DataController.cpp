@@ -9,6 +9,7 @@
 #include "core/settings/SyncedData.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Json.h"
+#include "platform/text/Localization.h"
 
 namespace brakmoor {
 namespace {
@@ -68,6 +69,8 @@ void restoreCollections(const GameSnapshotData& snapshot) {
 }
 
 void announceReplacement() {
+    // The language is the device's choice, not progress: what is shown stays, and so stays stored.
+    setLanguage(currentLanguage().name);
     appState().resetCurrentChoices();
     playerEvents().stateReplaced.raise();
 }
