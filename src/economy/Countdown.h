@@ -7,7 +7,8 @@
 
 namespace brakmoor {
 
-inline std::string countdownTo(LocalTime due, LocalTime now = localNow()) {
+/// Rewards are kept by the trusted clock.
+inline std::string countdownTo(LocalTime due, LocalTime now = trustedLocalNow()) {
     return countdownText(std::chrono::ceil<std::chrono::seconds>(due - now));
 }
 

@@ -268,7 +268,7 @@ void DataController::unlockWeatherForLevel(LevelType level, WeatherType weather)
 }
 
 LocalTime DataController::multiplayerResetDate() {
-    const LocalTime today = dateOf(localNow());
+    const LocalTime today = dateOf(trustedLocalNow());
     return today + std::chrono::days(kDaysPerSeason - daysBetween(kFirstSeason, today) % kDaysPerSeason);
 }
 
@@ -293,7 +293,7 @@ void DataController::setCarFreeUntil(std::string_view model, int utcTimeStamp) {
 
 int DataController::hoursLeftForFreeCar(std::string_view model) {
     const long long secondsLeft =
-        static_cast<long long>(prefs().get(keys::freeUntil(model), 0)) - utcTimestamp();
+        static_cast<long long>(prefs().get(keys::freeUntil(model), 0)) - trustedUtcTimestamp();
     if (secondsLeft >= 0) return saturated((secondsLeft + kSecondsPerHour - 1) / kSecondsPerHour);
     prefs().deleteKey(keys::freeUntil(model));
     return 0;

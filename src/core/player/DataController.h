@@ -203,10 +203,11 @@ public:
     static bool isMultiPlayerRewardCollected(std::string_view reward);
     static void SetMultiPlayerRewardCollected(std::string_view reward, bool collected);
 
-    // Daily rewards and free cases: all due at once for a new player.
+    // Daily rewards and free cases: all due at once for a new player, and all kept by the trusted clock, so
+    // that turning the device's clock neither grants one twice nor locks one for longer.
     static constexpr StoredDate nextBonusDate{"nextBonusDate"};
     static constexpr Whole lastClaimedDailyBonusDayNumber{"lastClaimedDailyBonusDayNumber", 0};
-    static constexpr StoredDate nextLoginBonusDate{"nextLoginBonusDate", formatDate, trustedLocalNow};
+    static constexpr StoredDate nextLoginBonusDate{"nextLoginBonusDate"};
     static constexpr Whole lastClaimedDailyLoginBonusDayNumber{"lastClaimedDailyLoginBonusDayNumber", 0};
     static constexpr StoredDate nextFreePremiumCaseDate{"nextFreePremiumCaseDate", formatDateTime};
     static constexpr StoredDate nextFremiumCaseWithAdDate{"nextFremiumCaseWithAdDate", formatDateTime};

@@ -24,4 +24,9 @@ LocalTime StoredDate::operator()() const {
     return parseDate(prefs().get(key, "")).value_or(LocalTime());
 }
 
+LocalTime StoredDate::within(std::chrono::seconds longestWait, LocalTime now) const {
+    if ((*this)() > now + longestWait) set(now + longestWait);
+    return (*this)();
+}
+
 }  // namespace brakmoor

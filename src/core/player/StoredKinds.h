@@ -54,14 +54,19 @@ struct StoredCounter {
     void add(int amount) const { set(saturated(static_cast<long long>((*this)()) + amount)); }
 };
 
-/// A local date. Reading one that is absent or unreadable stores `first()`, so that it then stays put.
+/// A local date of a reward, by the clock that the player cannot turn. Reading one that is absent or
+/// unreadable stores `first()`, so that it then stays put.
 struct StoredDate {
     const char* key;
     std::string (*format)(LocalTime) = formatDate;
-    LocalTime (*first)() = localNow;
+    LocalTime (*first)() = trustedLocalNow;
 
     LocalTime operator()() const;
     void set(LocalTime time) const { prefs().set(key, format(time)); }
+    /// For the moment at which a reward is next due, which the game never sets more than `longestWait`
+    /// ahead: one further off was set by a clock that ran ahead, and would lock the reward for as long, so it
+    /// is brought back to a full wait from `now`.
+    LocalTime within(std::chrono::seconds longestWait, LocalTime now) const;
 };
 
 }  // namespace brakmoor

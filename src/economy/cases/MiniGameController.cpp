@@ -35,8 +35,14 @@ constexpr float kGrownScale = 2.f;
 constexpr Stored<int> kUnpaidPiece{"unpaidCasePiece", -1};
 constexpr Stored<CaseKind> kUnpaidKind{"unpaidCaseKind", CaseKind::Standard};
 
+constexpr std::chrono::minutes kLongestCaseWait(kMinutesPerDay);
+
+LocalTime premiumCaseDue() {
+    return DataController::nextFreePremiumCaseDate.within(kLongestCaseWait, trustedLocalNow());
+}
+
 bool isPremiumCaseReady() {
-    return DataController::playerVipLevel() > 0 && DataController::nextFreePremiumCaseDate() <= localNow();
+    return DataController::playerVipLevel() > 0 && premiumCaseDue() <= trustedLocalNow();
 }
 
 /// The home screen's plate with the bike's name would lie over the strip.
@@ -134,14 +140,14 @@ void MiniGameController::updateButtons() {
     premiumCaseLock->setActive(!vip);
     premiumCaseFreeButton->setActive(isPremiumCaseReady());
     premiumCaseTimeLabel->object().parent()->setActive(vip && !isPremiumCaseReady());
-    premiumCaseTimeLabel->setText(countdownTo(DataController::nextFreePremiumCaseDate()));
+    premiumCaseTimeLabel->setText(countdownTo(premiumCaseDue()));
 
-    const LocalTime nextVideo = DataController::nextFremiumCaseWithAdDate();
-    const bool watchable = nextVideo <= localNow() && isRewardedVideoAvailable();
+    const LocalTime now = trustedLocalNow();
+    const LocalTime nextVideo = DataController::nextFremiumCaseWithAdDate.within(kLongestCaseWait, now);
+    const bool watchable = nextVideo <= now && isRewardedVideoAvailable();
     fremiumCaseFreeButton->setActive(watchable);
     fremiumCaseBuyButton->setActive(!watchable);
-    fremiumCaseTimeLabel->setText(nextVideo > localNow() ? translate("nextfreecase", countdownTo(nextVideo))
-                                                         : "");
+    fremiumCaseTimeLabel->setText(nextVideo > now ? translate("nextfreecase", countdownTo(nextVideo)) : "");
 }
 
 void MiniGameController::buttonStandartCaseClicked() {
@@ -163,7 +169,7 @@ void MiniGameController::buttonPremiumCaseClicked() {
     playClick();
     if (!isPremiumCaseReady()) return;
     DataController::nextFreePremiumCaseDate.set(
-        localNow() + std::chrono::minutes(kMinutesPerDay / DataController::playerVipLevel()));
+        trustedLocalNow() + std::chrono::minutes(kMinutesPerDay / DataController::playerVipLevel()));
     openCase(CaseKind::Premium);
 }
 
@@ -178,7 +184,7 @@ void MiniGameController::buttonWatchAndOpenClicked() {
 
 void MiniGameController::videoFinished(bool completed) {
     if (completed) {
-        DataController::nextFremiumCaseWithAdDate.set(localNow() + std::chrono::minutes(kMinutesPerDay));
+        DataController::nextFremiumCaseWithAdDate.set(trustedLocalNow() + kLongestCaseWait);
         openCase(CaseKind::Standard);
         ApplicationController::cacheInterstitial();
     }

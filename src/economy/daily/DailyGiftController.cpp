@@ -15,12 +15,12 @@
 namespace brakmoor {
 namespace {
 
-/// A count that starts at 0 each day. Only the latest day's key is kept.
+/// A count that starts at 0 each day by the trusted clock. Only the latest day's key is kept.
 struct DayCounter {
     const char* prefix;
     const char* lastKeyRecord;
 
-    std::string key() const { return prefix + formatDate(localNow()); }
+    std::string key() const { return prefix + formatDate(trustedLocalNow()); }
     int operator()() const { return std::clamp(prefs().get(key(), 0), 0, kMost); }
     void increase() const {
         if (const std::string last = prefs().get(lastKeyRecord, ""); last != key()) prefs().deleteKey(last);
@@ -80,8 +80,15 @@ int DailyGiftController::nextFreeCoins() const {
 }
 
 LocalTime DailyGiftController::freeCoinsDueAt() const {
-    const auto last = parseDate(kFreeCoinsLastClaimed());
-    return last ? *last + std::chrono::seconds(freeCoinInterval) : LocalTime();
+    const LocalTime now = trustedLocalNow();
+    const std::optional<LocalTime> last = parseDate(kFreeCoinsLastClaimed());
+    if (!last) return LocalTime();
+    // A take in the future was stored by a clock that ran ahead, and would lock the coins for as long.
+    if (*last > now) {
+        kFreeCoinsLastClaimed.set(formatDateTime(now));
+        return now + std::chrono::seconds(freeCoinInterval);
+    }
+    return *last + std::chrono::seconds(freeCoinInterval);
 }
 
 void DailyGiftController::UpdateButtons() {
@@ -91,9 +98,9 @@ void DailyGiftController::UpdateButtons() {
         items[index].takeGO->setActive(index == taken);
         items[index].notTakeableYetGO->setActive(index > taken);
     }
-    remainingTxt->setText(countdownTo(dateOf(localNow()) + std::chrono::days(1)));
+    remainingTxt->setText(countdownTo(dateOf(trustedLocalNow()) + std::chrono::days(1)));
 
-    const bool due = freeCoinsDueAt() <= localNow();
+    const bool due = freeCoinsDueAt() <= trustedLocalNow();
     freeCoinsAmount->setText(groupDigits(nextFreeCoins()));
     freeCoinsTakeGO->setActive(due);
     remainingTxtForFreeCoins->object().parent()->setActive(!due);
@@ -139,10 +146,10 @@ void DailyGiftController::videoFinished(bool completed) {
 }
 
 void DailyGiftController::GiveFreeCoins() {
-    if (freeCoinsDueAt() > localNow()) return;
+    if (freeCoinsDueAt() > trustedLocalNow()) return;
     MenuSoundController::playFromPool(AudioType::UI_SMALL_WIN);
     DataController::addCoins(nextFreeCoins(), CoinTransactionType::DAILYBONUS);
-    kFreeCoinsLastClaimed.set(formatDateTime(localNow()));
+    kFreeCoinsLastClaimed.set(formatDateTime(trustedLocalNow()));
     kFreeCoinsProgress.increase();
     UpdateButtons();
     QXAnalytics::LogEvent("free_coins_taken");

@@ -87,7 +87,7 @@ void DailyLoginBonusController::updateDays() {
     collectButton->setActive(today.canClaim);
     collectDescription->setActive(today.canClaim);
     waitTimeLeftLabel->object().parent()->setActive(!today.canClaim);
-    waitTimeLeftLabel->setText(countdownTo(dateOf(DataController::nextLoginBonusDate()), trustedLocalNow()));
+    waitTimeLeftLabel->setText(countdownTo(dateOf(DataController::nextLoginBonusDate())));
 }
 
 void DailyLoginBonusController::buttonClaimNowClicked() {

@@ -54,9 +54,10 @@ StreakDay calendarDay() {
 }
 
 StreakDay dailyRaceDay(int dailyRaceCount) {
-    const int late = daysLate(DataController::nextBonusDate, localNow());
+    const LocalTime today = trustedLocalNow();
+    const int late = daysLate(DataController::nextBonusDate, today);
     if (late > 0) {
-        DataController::nextBonusDate.set(localNow());
+        DataController::nextBonusDate.set(today);
         DataController::lastClaimedDailyBonusDayNumber.set(0);
     }
     const int won = std::max(DataController::lastClaimedDailyBonusDayNumber(), 0);

@@ -33,7 +33,7 @@ struct StreakDay {
 // Both look at today's date, and store the new start of a streak that a missed day has broken.
 /// By the trusted clock. A missed day leads back to the start of the week.
 StreakDay calendarDay();
-/// By the device's clock. A missed day leads back to day 1.
+/// By the trusted clock too. A missed day leads back to day 1.
 StreakDay dailyRaceDay(int dailyRaceCount);
 
 }  // namespace brakmoor

@@ -31,7 +31,7 @@ void DailyRaceCard::onEnable() {
     GetChild::Text(object(), "mode")->setTerm(termFor("race_opt_", enumName(race.raceMode)));
     GetChild::Text(object(), "comment")->setTerm(termFor("race_comment_", enumName(race.raceMode)));
     GetChild::Text(object(), "prize")->setText(groupDigits(race.prizeCoin) + "©");
-    const bool due = daysBetween(DataController::nextBonusDate(), localNow()) >= 0;
+    const bool due = daysBetween(DataController::nextBonusDate(), trustedLocalNow()) >= 0;
     GetChild::Object(object(), "start")->setActive(due);
     GetChild::Object(object(), "done")->setActive(!due);
 }

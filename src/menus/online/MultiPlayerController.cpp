@@ -48,8 +48,8 @@ void MultiPlayerController::update() {
 
 void MultiPlayerController::updateResetTimeLeft() {
     nextRefresh_ = frameTime().realNow + 0.25f;
-    remainingTimeText_->setText(countdownText(
-        std::chrono::floor<std::chrono::seconds>(DataController::multiplayerResetDate() - localNow())));
+    remainingTimeText_->setText(countdownText(std::chrono::floor<std::chrono::seconds>(
+        DataController::multiplayerResetDate() - trustedLocalNow())));
     if (calculateReset()) SetMultiplayerInformation();
 }
 

@@ -35,7 +35,11 @@ void countSeasonWin(LevelType map) {
 }
 
 bool calculateReset() {
-    if (localNow() <= DataController::multiplayerLastParticipateDate()) return false;
+    // The season ends at the next reset day at the latest, however far ahead a turned clock once set it.
+    const LocalTime now = trustedLocalNow();
+    const auto longestSeason =
+        std::chrono::ceil<std::chrono::seconds>(DataController::multiplayerResetDate() - now);
+    if (now <= DataController::multiplayerLastParticipateDate.within(longestSeason, now)) return false;
     for (const LevelType map : kOnlineMaps) {
         counterOf(map)->set(0);
         for (int reward = 0; reward < std::ssize(kStretches); ++reward) {

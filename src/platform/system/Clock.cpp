@@ -29,12 +29,20 @@ LocalTime localNow() {
     return toLocalTime(utcNow());
 }
 
+UtcTime trustedUtcNow() {
+    return currentClock().trustedTime();
+}
+
 LocalTime trustedLocalNow() {
-    return toLocalTime(currentClock().trustedTime());
+    return toLocalTime(trustedUtcNow());
 }
 
 int utcTimestamp() {
     return wholeSeconds(utcNow().time_since_epoch());
+}
+
+int trustedUtcTimestamp() {
+    return wholeSeconds(trustedUtcNow().time_since_epoch());
 }
 
 int localTimestamp() {

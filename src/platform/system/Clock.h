@@ -24,8 +24,13 @@ LocalTime trustedLocalNow();
 /// That moment on a wall clock at the player's place.
 LocalTime toLocalTime(UtcTime time);
 
+/// With the player's changes to the device's clock taken out.
+UtcTime trustedUtcNow();
+
 /// Whole seconds since 1970-01-01 00:00 UTC.
 int utcTimestamp();
+/// The same by the clock that the player cannot turn.
+int trustedUtcTimestamp();
 /// Whole seconds from 1970-01-01 00:00 to the local wall-clock time, so with the zone's offset in it.
 int localTimestamp();
 

@@ -39,7 +39,7 @@ void recordWin(const RaceData& race) {
         const int day = RacingController::instance()->currentBonusDay;
         DataController::tickets.add(dailyBonusTickets[std::clamp<int>(day, 1, dailyBonusTickets.size()) - 1]);
         DataController::lastClaimedDailyBonusDayNumber.set(day);
-        DataController::nextBonusDate.set(localNow() + std::chrono::days(1));
+        DataController::nextBonusDate.set(trustedLocalNow() + std::chrono::days(1));
     }
     DataController::wins.add(1);
 }

@@ -36,8 +36,8 @@ void grantCoins(int count) {
 
 void lendCar(const std::string& model, int durationSeconds) {
     if (getCarWithModel(model).model != model) return;
-    DataController::setCarFreeUntil(model,
-                                    saturated(static_cast<long long>(utcTimestamp()) + durationSeconds));
+    DataController::setCarFreeUntil(
+        model, saturated(static_cast<long long>(trustedUtcTimestamp()) + durationSeconds));
     dialogs().freeCarGranted.raise(model, roundToInt(static_cast<float>(durationSeconds) / kSecondsPerHour));
 }
 
