@@ -131,6 +131,41 @@ TEST_F(PlayerStateTest, ALentBikeIsOwnedUntilItsTimeIsUp) {
     EXPECT_FALSE(prefs().find("carFree_" + bike.model));
 }
 
+TEST_F(PlayerStateTest, ALentBikeGivesWayWhenItsLoanEnds) {
+    const std::string lent = cars().back().model;
+    const std::string hopper = "hopper_250";
+    const std::string corsina = "corsina_300";
+    Player::setCarPurchased(hopper, true);
+    Player::setCarPurchased(corsina, true);
+    struct Case {
+        std::string before;
+        std::string after;
+    };
+    // The bike ridden before the loan, or else the best one owned; a bought one never gives way.
+    for (const auto& [before, after] : {Case{hopper, hopper}, Case{"", corsina}, Case{lent, lent}}) {
+        Player::lastSelectedCarModel.set(before);
+        Player::setCarFreeUntil(lent, trustedUtcTimestamp() + 3600);
+        Player::lastSelectedCarModel.set(lent);
+        if (before == lent) Player::setCarPurchased(lent, true);
+        clock->turn(-2h);
+        clock->advance(3000);
+        EXPECT_EQ(Player::lastSelectedCarModel(), lent) << "a turned clock lengthens no loan";
+        clock->advance(601);
+        EXPECT_EQ(Player::lastSelectedCarModel(), after);
+        EXPECT_EQ(Player::endedLoanCarModel(), before == lent ? "" : lent);
+        Player::endedLoanCarModel.set("");
+        Player::setCarPurchased(lent, false);
+        clock->turn(2h);
+    }
+
+    Player::setCarFreeUntil(lent, trustedUtcTimestamp() + 3600);
+    Player::lastSelectedCarModel.set(lent);
+    Player::lastSelectedCarModel.set(hopper);
+    clock->advance(3601);
+    EXPECT_EQ(Player::lastSelectedCarModel(), hopper);
+    EXPECT_EQ(Player::endedLoanCarModel(), "") << "the player had given the bike back";
+}
+
 TEST_F(PlayerStateTest, LooksAreOwnedByBikeAndKind) {
     const CarData& bike = cars()[0];
     Player::setGarageItemPurchased(bike.model, bike.availableDecals[4]);

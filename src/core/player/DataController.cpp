@@ -21,6 +21,9 @@ constexpr Stored<bool> kAdFree{"adFree", false};
 constexpr Stored<bool> kCustomRaceLocked{"customizableModeIsLocked", true};
 constexpr Stored<std::string> kDeviceId{"deviceUniqueIdentifier", ""};
 constexpr Stored<int> kInstallTime{"installTimeStamp", -1};
+constexpr Stored<std::string> kRiddenBike{"lastSelectedCarModel", ""};
+/// Stored while the player rides a lent bike: the one they rode before it, perhaps none.
+constexpr Stored<std::string> kBikeBeforeLoan{"carBeforeLoan", ""};
 
 constexpr int kVipLevelWithCustomRace = 5;
 constexpr int kSecondsPerHour = 3600;
@@ -46,6 +49,20 @@ bool isInterstitialDue(long long leastSecondsBetween) {
 std::vector<int> ownedItems(std::string_view model, const GarageItem& item) {
     return readJson<std::vector<int>>(prefs().get(keys::items(model, item.type), ""))
         .value_or(std::vector<int>());
+}
+
+bool isOwned(std::string_view model) {
+    const CarData& bike = getCarWithModel(model);
+    return bike.model == model && bike.isPurchased();
+}
+
+/// By its performance rating; empty when the player owns none.
+std::string bestOwnedBike() {
+    const CarData* best = nullptr;
+    for (const CarData& bike : cars()) {
+        if (bike.isPurchased() && (!best || bike.currentPR() > best->currentPR())) best = &bike;
+    }
+    return best ? best->model : std::string();
 }
 
 void restoreCollections(const GameSnapshotData& snapshot) {
@@ -274,6 +291,28 @@ LocalTime DataController::multiplayerResetDate() {
 
 void DataController::setOfferAppCompleted(std::string_view package) {
     offerAppCompleted.set(keys::join(offerAppCompleted(), ":", package));
+}
+
+std::string DataController::RiddenBike::operator()() const {
+    const std::string model = kRiddenBike();
+    if (!prefs().find(kBikeBeforeLoan.key) || isOwned(model)) return model;
+    const std::string before = kBikeBeforeLoan();
+    prefs().deleteKey(kBikeBeforeLoan.key);
+    endedLoanCarModel.set(model);
+    kRiddenBike.set(isOwned(before) ? before : bestOwnedBike());
+    announceCar();
+    return kRiddenBike();
+}
+
+void DataController::RiddenBike::set(std::string_view model) const {
+    const bool bought = getCarWithModel(model).price == 0 || prefs().get(keys::purchased(model), false);
+    if (bought || hoursLeftForFreeCar(model) == 0) {
+        prefs().deleteKey(kBikeBeforeLoan.key);
+    } else if (!prefs().find(kBikeBeforeLoan.key)) {
+        kBikeBeforeLoan.set(kRiddenBike());
+    }
+    kRiddenBike.set(std::string(model));
+    announceCar();
 }
 
 bool DataController::isCarPurchased(std::string_view model) {

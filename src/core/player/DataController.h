@@ -134,8 +134,15 @@ public:
     static constexpr Stored<GameType> selectedGameType{"lastSelectedGameMode", GameType::Racing};
     static constexpr Stored<LevelType> selectedLevel{"lastSelectedLevel", LevelType::Village};
     static constexpr Stored<LaneType> selectedLaneType{"lastSelectedLaneType", LaneType::Oneway};
-    /// Empty until the player has a bike.
-    static constexpr Words lastSelectedCarModel{"lastSelectedCarModel", "", announceCar};
+    /// The bike the player rides; empty until they have one. A lent one gives way, once its loan has ended,
+    /// to the bike ridden before it, or else to the best one owned.
+    struct RiddenBike {
+        std::string operator()() const;
+        void set(std::string_view model) const;
+    };
+    static constexpr RiddenBike lastSelectedCarModel{};
+    /// The lent bike whose loan has ended since the player was told so; empty when none.
+    static constexpr Words endedLoanCarModel{"endedLoanCarModel", ""};
     static WeatherType getSelectedWeatherForLevel(LevelType level);
     static void setSelectedWeatherForLevel(LevelType level, WeatherType weather);
 

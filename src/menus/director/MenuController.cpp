@@ -1,6 +1,7 @@
 #include "menus/director/MenuController.h"
 
 #include "core/AppState.h"
+#include "core/catalogue/CarData.h"
 #include "core/player/DataController.h"
 #include "menus/director/ProgressNotice.h"
 #include "menus/home/HomeScreen.h"
@@ -9,6 +10,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
+#include "platform/text/Localization.h"
 #include "services/analytics/QXAnalytics.h"
 #include "widgets/navigation/OpponentSearch.h"
 #include "widgets/navigation/RaceLaunch.h"
@@ -138,6 +140,19 @@ bool MenuController::followForwardFlags() {
     return true;
 }
 
+void MenuController::tellAboutEndedLoan() {
+    // Reading the bike ends a loan that is over, and the home screen shows the bike it gives way to.
+    const std::string ridden = DataController::lastSelectedCarModel();
+    const std::string lent = DataController::endedLoanCarModel();
+    if (lent.empty() || PopupController::isOpen()) return;
+    DataController::endedLoanCarModel.set("");
+    const std::string message = ridden.empty()
+                                    ? translate("loanendednobike", getCarWithModel(lent).name)
+                                    : replaceAll(translate("loanended", getCarWithModel(lent).name), "{1}",
+                                                 getCarWithModel(ridden).name);
+    PopupController::tell("loanendedtitle", message);
+}
+
 void MenuController::enterHomeScreen() {
     displayActiveScreen();
     checkNewVersion();
@@ -163,6 +178,7 @@ void MenuController::hideActiveScreen() {
 
 void MenuController::update() {
     if (input().wentDown(Key::Escape)) buttonBackClicked();
+    if (menuStatus().menuState == PLAYNOWSCREEN && loanCheck_.isDue()) tellAboutEndedLoan();
 }
 
 void MenuController::buttonBackClicked() {

@@ -2,6 +2,7 @@
 // and answers the back key. Screens and overlays are found by their state or kind (widgets/navigation/).
 #pragma once
 
+#include "economy/Countdown.h"
 #include "menus/director/StartupQueue.h"
 #include "platform/scene/Scene.h"
 #include "widgets/navigation/MenuNavigation.h"
@@ -32,6 +33,8 @@ private:
     /// False when no flag is set.
     bool followForwardFlags();
     void enterHomeScreen();
+    /// Once a second on the home screen.
+    void tellAboutEndedLoan();
     void buttonPlaynowClicked() { rideOffTo(MenuState::MODESELECT); }
     void rideOffTo(MenuState destination);
     void buttonGarageClicked();
@@ -43,6 +46,7 @@ private:
     Handle<Object> settingsButtonGO;
     Handle<HomeScreen> home;
     StartupQueue startupActions;
+    EverySecond loanCheck_;
 };
 
 }  // namespace brakmoor

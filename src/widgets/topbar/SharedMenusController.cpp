@@ -53,6 +53,10 @@ void SharedMenusController::onEnable() {
     listen(events.vipLevelChanged, &SharedMenusController::updateVipLevel);
     listen(events.playerNameChanged, &SharedMenusController::updateUserInfo);
     listen(events.playerAvatarChanged, &SharedMenusController::updateUserInfo);
+    // As when a loan ends while the home screen shows the lent bike.
+    listen(events.carChanged, [this](const std::string&) {
+        if (carArea->activeSelf()) displayCarArea();
+    });
 }
 
 void SharedMenusController::start() {
