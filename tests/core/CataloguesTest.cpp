@@ -36,7 +36,7 @@ TEST_F(CataloguesTest, UpgradesChangeStatisticsRatingAndPrices) {
     EXPECT_EQ(prefs().get("carStrafeSpeed_test", 0), 1);
     EXPECT_FLOAT_EQ(bike.upgradedMaxSpeed(), 224.8f);
     EXPECT_FLOAT_EQ(bike.maxUpgraded(MaxSpeed), 224.f);
-    EXPECT_EQ(bike.currentPR(), 385);
+    EXPECT_EQ(bike.currentPR(), 377) << "handling has no upgrades, so one stored counts for nothing";
     EXPECT_EQ(bike.maxPR(), 377);
     EXPECT_EQ(bike.upgradePrice(MaxSpeed), 10100);
 }

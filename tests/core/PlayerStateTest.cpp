@@ -38,7 +38,9 @@ TEST_F(PlayerStateTest, BalancesAndPricesStopAtTheEndsOfTheRange) {
     Player::tickets.add(INT_MAX);
     EXPECT_EQ(Player::tickets(), INT_MAX);
     prefs().set("carNitro_rich", 5000);
-    EXPECT_EQ((CarData{.model = "rich", .price = 2'000'000'000}.upgradePrice(UpgradeKind::Nitro)), INT_MAX);
+    EXPECT_EQ((CarData{.model = "rich", .price = 2'000'000'000, .nitroMaxUpgrades = 5000}.upgradePrice(
+                  UpgradeKind::Nitro)),
+              INT_MAX);
 }
 
 TEST(Progression, ExperienceCarriesAcrossLevels) {
@@ -164,6 +166,43 @@ TEST_F(PlayerStateTest, ALentBikeGivesWayWhenItsLoanEnds) {
     clock->advance(3601);
     EXPECT_EQ(Player::lastSelectedCarModel(), hopper);
     EXPECT_EQ(Player::endedLoanCarModel(), "") << "the player had given the bike back";
+}
+
+TEST_F(PlayerStateTest, StoredValuesOutOfTheirRangeReadAsItsNearerEnd) {
+    struct Case {
+        const char* key;
+        PreferenceValue stored;
+        std::function<float()> read;
+        float expected;
+    };
+    const CarData& bike = cars().front();
+    const Case cases[] = {
+        {"playerLevel", -4.0, [] { return Player::level(); }, 1.f},
+        {"sfx", 7.0, [] { return Player::sfxVolume(); }, 1.f},
+        {"music", -1.0, [] { return Player::musicVolume(); }, 0.f},
+        {"sensitivity", 400.0, [] { return Player::sensitivity(); }, 12.f},
+        {"qualityLevel", std::int64_t{9}, [] { return float(Player::qualityLevel()); }, 3.f},
+        {"customizableModeTrafficRate", 50.0, [] { return Player::customizableModeTrafficRate(); }, 1.f},
+        {"customizableModePoliceRate", -2.0, [] { return Player::customizableModePoliceRate(); }, 0.f},
+        {"customizableModeRaceDistance", 1e6, [] { return Player::customizableModeRaceDistance(); }, 20.f},
+        {"customizableModeRaceTime", 1.0, [] { return Player::customizableModeRaceTime(); }, 15.f},
+        {"customizableModeRacerCount", 40.0, [] { return Player::customizableModeRacerCount(); }, 3.f},
+        {"currentMissionId", std::int64_t{-3}, [] { return float(Player::currentMissionId()); }, 1.f},
+        {"carNitro_honda_pcx_125", std::int64_t{99},
+         [&] { return float(bike.upgradeLevel(UpgradeKind::Nitro)); }, float(bike.nitroMaxUpgrades)},
+        {"carMaxSpeed_honda_pcx_125", std::int64_t{-5},
+         [&] { return float(bike.upgradeLevel(UpgradeKind::MaxSpeed)); }, 0.f},
+        {"Village_currentRace", std::int64_t{999},
+         [] {
+             RacingController::instance()->InitRaceData();
+             return float(RacingController::instance()->maps.front().lastRaceId);
+         },
+         float(RacingController::instance()->maps.front().raceCount())},
+    };
+    for (const Case& given : cases) {
+        prefs().put(given.key, given.stored);
+        EXPECT_EQ(given.read(), given.expected) << given.key;
+    }
 }
 
 TEST_F(PlayerStateTest, LooksAreOwnedByBikeAndKind) {

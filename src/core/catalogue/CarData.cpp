@@ -53,7 +53,8 @@ int CarData::maxUpgrades(UpgradeKind kind) const {
 }
 
 int CarData::upgradeLevel(UpgradeKind kind) const {
-    return DataController::getUpgradeLevelForCar(model, kind);
+    // A damaged value or a cloud save may hold more than the bike can take.
+    return std::clamp(DataController::getUpgradeLevelForCar(model, kind), 0, maxUpgrades(kind));
 }
 
 void CarData::increaseUpgradeLevel(UpgradeKind kind) const {

@@ -124,7 +124,7 @@ std::string DataController::latestCointransactions() {
 }
 
 float DataController::level() {
-    return kLevel();
+    return std::max(kLevel(), 1.f);
 }
 
 void DataController::setLevel(float value) {

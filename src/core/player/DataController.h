@@ -50,6 +50,7 @@ class DataController : public Component {
     using Whole = Stored<int>;
     using Real = Stored<float>;
     using Words = Stored<std::string>;
+    using Ranged = StoredWithin<float>;
 
     template <auto event, class... Values>
     static void raise(Values... values) {
@@ -108,13 +109,14 @@ public:
 
     // Settings.
     static constexpr StoredSetting<float> sfxVolume{"sfx", [] { return 1.f; },
-                                                    raise<&PlayerEvents::sfxVolumeChanged>};
+                                                    raise<&PlayerEvents::sfxVolumeChanged>, 0.f, 1.f};
     static constexpr StoredSetting<float> musicVolume{"music", [] { return 1.f; },
-                                                      raise<&PlayerEvents::musicVolumeChanged>};
+                                                      raise<&PlayerEvents::musicVolumeChanged>, 0.f, 1.f};
+    /// As far as the settings' slider goes.
     static constexpr StoredSetting<float> sensitivity{"sensitivity", [] { return 6.f; },
-                                                      raise<&PlayerEvents::sensitivityChanged>};
+                                                      raise<&PlayerEvents::sensitivityChanged>, 2.f, 12.f};
     static constexpr StoredSetting<int> qualityLevel{"qualityLevel", Utilities::calculateDeviceQualityLevel,
-                                                     raise<&PlayerEvents::qualityChanged>};
+                                                     raise<&PlayerEvents::qualityChanged>, 0, 3};
     static constexpr StoredByNumber<ControlMode> controlMode{"controlMode", Utilities::defaultControlMode,
                                                              raise<&PlayerEvents::controlChanged>};
     static constexpr StoredByNumber<AccelerationMode> accelerationMode{
@@ -146,24 +148,28 @@ public:
     static WeatherType getSelectedWeatherForLevel(LevelType level);
     static void setSelectedWeatherForLevel(LevelType level, WeatherType weather);
 
-    // The custom race. Rates run from 0 to 1; the distance is in the player's unit.
+    // The custom race, within the ranges its screen offers. Rates run from 0 to 1; the distance is in the
+    // player's unit, the time in seconds.
     static constexpr Flag customizableModeIsRacing{"customizableModeIsRacing", false};
     /// "open", "rain" or "snow".
     static constexpr Words customizableModeWeatherMode{"customizableModeWeatherMode", "open"};
-    static constexpr Real customizableModeTrafficRate{"customizableModeTrafficRate", 0.5f};
-    static constexpr Real customizableModeTrafficSpeed{"customizableModeTrafficSpeed", 0.5f};
-    static constexpr Real customizableModeTrafficMobility{"customizableModeTrafficMobility", 0.5f};
-    static constexpr Real customizableModePoliceRate{"customizableModePoliceRate", 0.f};
+    static constexpr Ranged customizableModeTrafficRate{"customizableModeTrafficRate", 0.5f, 0.f, 1.f};
+    static constexpr Ranged customizableModeTrafficSpeed{"customizableModeTrafficSpeed", 0.5f, 0.f, 1.f};
+    static constexpr Ranged customizableModeTrafficMobility{"customizableModeTrafficMobility", 0.5f, 0.f,
+                                                            1.f};
+    static constexpr Ranged customizableModePoliceRate{"customizableModePoliceRate", 0.f, 0.f, 1.f};
     static constexpr Stored<RaceMode> customizableModeRaceMode{"customizableModeRaceType", RaceMode::Normal};
-    static constexpr Real customizableModeRaceDifficulty{"customizableModeRaceDifficulty", 0.5f};
-    static constexpr Real customizableModeRaceDistance{"customizableModeRaceDistance", 5.f};
-    static constexpr Real customizableModeRacerCount{"customizableModeRacerCount", 1.f};
-    static constexpr Real customizableModeRaceTime{"customizableModeRaceTime", 30.f};
+    static constexpr Ranged customizableModeRaceDifficulty{"customizableModeRaceDifficulty", 0.5f, 0.f, 1.f};
+    static constexpr Ranged customizableModeRaceDistance{"customizableModeRaceDistance", 5.f, 1.f, 20.f};
+    /// None in a timed race.
+    static constexpr Ranged customizableModeRacerCount{"customizableModeRacerCount", 1.f, 0.f, 3.f};
+    static constexpr Ranged customizableModeRaceTime{"customizableModeRaceTime", 30.f, 15.f, 600.f};
     static constexpr Flag customizableModeTried{"customizableModeIsTried", false};
     static bool customizableModeLocked();
 
     // Progress.
-    static constexpr Whole currentMissionId{"currentMissionId", 1};
+    /// Beyond the last mission once every one is done.
+    static constexpr StoredWithin<int> currentMissionId{"currentMissionId", 1, 1, INT_MAX};
     static bool getIsMissionRewardCollected(int missionId);
     static void setIsMissionRewardCollected(int missionId, bool collected);
     /// The flag that travels in the cloud save.

@@ -7,14 +7,30 @@
 
 namespace brakmoor {
 
-/// Setting it to what it already is neither writes nor tells anyone.
+/// A number that a file may hold out of its range, as a damaged value or a cloud save may: it reads as the
+/// nearer end.
+template <class T>
+struct StoredWithin {
+    const char* key;
+    T fallback;
+    T lowest;
+    T highest;
+
+    T operator()() const { return std::clamp(prefs().get(key, fallback), lowest, highest); }
+    void set(T value) const { prefs().set(key, value); }
+    void add(long long amount) const requires std::is_same_v<T, int> { set(saturated((*this)() + amount)); }
+};
+
+/// Setting it to what it already is neither writes nor tells anyone. Read, it is within its range.
 template <class T>
 struct StoredSetting {
     const char* key;
     T (*fallback)();
     void (*changed)(T);
+    T lowest;
+    T highest;
 
-    T operator()() const { return prefs().get(key, fallback()); }
+    T operator()() const { return std::clamp(prefs().get(key, fallback()), lowest, highest); }
     void set(T value) const {
         if (value == (*this)()) return;
         prefs().set(key, value);

@@ -10,7 +10,8 @@ namespace {
 constexpr Stored<bool> kRacesCorrected{"RacesCorrected", false};
 
 void loadProgress(Maps& map) {
-    map.lastRaceId = DataController::getCurrentRaceIdForLevel(map.levelType);
+    // From locked to complete, whatever a damaged value or a cloud save holds.
+    map.lastRaceId = std::clamp(DataController::getCurrentRaceIdForLevel(map.levelType), -1, map.raceCount());
     map.currentRaceId = std::clamp(map.lastRaceId, 0, map.raceCount() - 1);
 }
 

@@ -27,7 +27,7 @@ std::string rewardId(LevelType map, int reward) {
 
 int seasonWins(LevelType map) {
     const Stored<int>* counter = counterOf(map);
-    return counter ? (*counter)() : 0;
+    return counter ? std::max((*counter)(), 0) : 0;
 }
 
 void countSeasonWin(LevelType map) {
