@@ -103,7 +103,8 @@ void LoadingController::fillRaceCard(bool isOnline) {
 
 void LoadingController::fillPlayer() {
     const RacerLoadingUI& card = player.front();
-    const CarData& bike = getCarWithModel(appState().playerCar);
+    // Read afresh, as a loan may have ended since the home screen showed the bike.
+    const CarData& bike = getCarWithModel(DataController::lastSelectedCarModel());
     fillRider(card, RacingController::instance()->getPlayerData().avatar, bike.currentPR());
     fillLevel(card, DataController::playerLevel());
     appState().playerCarPhoto =
