@@ -100,5 +100,7 @@ benchmark::internal::Benchmark* addBenchmark(const std::string& name,
 
 void addRideBenchmarks(Bench& bench);
 void addMenuBenchmarks(Bench& bench);
+/// In processes of their own, so that they need no window of this one.
+void addPathBenchmarks();
 
 }  // namespace brakmoor

@@ -191,15 +191,17 @@ void timeLoading(benchmark::State& state) {
     state.counters["growth MB"] = peakMegabytes() - before;
 }
 
-/// The first race of the career after a launch, through the loader and the home screen, shown as long as a
-/// player looks at it before choosing the race, up to the race's first drawn frame.
-void timeFirstRace(benchmark::State& state) {
+/// The first race of the career after a launch at that quality, through the loader and the home screen, shown
+/// as long as a player looks at it before choosing the race, up to the race's first drawn frame.
+void timeFirstRace(benchmark::State& state, int quality) {
     std::unique_ptr<FreshGame> game;
     FirstTime first(state);
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
         game.reset();
         game = std::make_unique<FreshGame>(true);
+        DataController::qualityLevel.set(quality);
+        graphicsSettings().qualityLevel = quality;
         game->goHome();
         const auto leave = std::chrono::steady_clock::now() + kHomeSeconds;
         game->runInRealTime([&] { return std::chrono::steady_clock::now() >= leave; });
@@ -285,7 +287,11 @@ std::vector<Conditions> allConditions() {
 void addRideBenchmarks(Bench& bench) {
     // First, since the peak of memory is that of the whole process.
     addBenchmark("load", timeLoading)->Iterations(kLoads);
-    addBenchmark("first_race", timeFirstRace)->Iterations(kFirstRaces);
+    for (int quality = 0; quality <= 3; ++quality) {
+        addBenchmark(fmt::format("first_race/quality{}", quality), [quality](benchmark::State& state) {
+            timeFirstRace(state, quality);
+        })->Iterations(kFirstRaces);
+    }
     addBenchmark("firsts", [&bench](benchmark::State& state) {
         timeFirsts(state, bench);
     })->Iterations(kCountDownFrames + kWatchedFrames);

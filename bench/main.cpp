@@ -12,6 +12,7 @@ int main(int count, char** arguments) {
 
         Bench bench(offscreen);
         addBenchmark("floor", [&](benchmark::State& state) { bench.timeFloor(state); });
+        addPathBenchmarks();
         addRideBenchmarks(bench);
         addMenuBenchmarks(bench);
         benchmark::RunSpecifiedBenchmarks();
