@@ -91,7 +91,8 @@ void CustomizeUIController::start() {
     raceTimeSlider->setValueSilently(race_.raceTime);
     policeRateNumerator->value = std::round(race_.policeRate * kPoliceSteps);
     racerCountNumerator->value = race_.racerCount;
-    (race_.laneType == LaneType::Twoway ? twoWayRow : oneWayRow)->setOnSilently(true);
+    const Handle<Toggle>& lanes = race_.laneType == LaneType::Twoway ? twoWayRow : oneWayRow;
+    lanes->setOnSilently(true);
     (race_.weatherMode == "rain"   ? weatherRain
      : race_.weatherMode == "snow" ? weatherSnow
                                    : weatherOpen)

@@ -169,7 +169,11 @@ void GameController::screenTimerEnded() {
         raceScreens().displayLesson(RaceScreens::Lesson::Controls);
     const bool wasPaused = std::exchange(runState().gameStatus, GameStatus::INGAME) == GameStatus::PAUSED;
     stunts().actOnHeld();
-    (wasPaused ? raceEvents().gameResumed : raceEvents().gameStarted).raise();
+    if (wasPaused) {
+        raceEvents().gameResumed.raise();
+    } else {
+        raceEvents().gameStarted.raise();
+    }
 }
 
 void GameController::update() {

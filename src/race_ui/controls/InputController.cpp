@@ -156,7 +156,11 @@ void InputController::setGas(bool pressed) const {
 
 void InputController::setBrake(bool pressed) const {
     controls().isBrakePressed = pressed;
-    (pressed ? controlEvents().brakeButtonPressed : controlEvents().brakeButtonReleased).raise();
+    if (pressed) {
+        controlEvents().brakeButtonPressed.raise();
+    } else {
+        controlEvents().brakeButtonReleased.raise();
+    }
     if (currentMapping.brakeSprite) currentMapping.brakeSprite->setAlpha(pressed ? kPressedAlpha : 1.f);
 }
 

@@ -115,8 +115,12 @@ void SettingsController::showStoredValues() {
     sfxToggle->setChecked(DataController::sfxVolume() > 0.f);
     musicToggle->setChecked(DataController::musicVolume() > 0.f);
     sensitivitySlider->setValueSilently(DataController::sensitivity());
-    (DataController::speedUnitKMH() ? speedUnitKMHToggle : speedUnitMPHToggle)->setOnSilently(true);
-    (DataController::trafficDirRight() ? trafficDirRightToggle : trafficDirLeftToggle)->setOnSilently(true);
+    const Handle<Toggle>& speedUnit =
+        DataController::speedUnitKMH() ? speedUnitKMHToggle : speedUnitMPHToggle;
+    speedUnit->setOnSilently(true);
+    const Handle<Toggle>& trafficSide =
+        DataController::trafficDirRight() ? trafficDirRightToggle : trafficDirLeftToggle;
+    trafficSide->setOnSilently(true);
     controlList->setValue(kControlModes.textOf(DataController::controlMode()));
     accelerationList->setValue(kAccelerationModes.textOf(DataController::accelerationMode()));
     languageList->setValue(currentLanguage().name);
