@@ -203,6 +203,12 @@ TEST_F(PlayerStateTest, StoredValuesOutOfTheirRangeReadAsItsNearerEnd) {
         prefs().put(given.key, given.stored);
         EXPECT_EQ(given.read(), given.expected) << given.key;
     }
+
+    // A light is chosen only once it is bought.
+    prefs().put("Desert_lastSelectedWeather", std::string("Night"));
+    EXPECT_EQ(Player::getSelectedWeatherForLevel(LevelType::Desert), WeatherType::Day);
+    Player::unlockWeatherForLevel(LevelType::Desert, WeatherType::Night);
+    EXPECT_EQ(Player::getSelectedWeatherForLevel(LevelType::Desert), WeatherType::Night);
 }
 
 TEST_F(PlayerStateTest, LooksAreOwnedByBikeAndKind) {

@@ -281,6 +281,7 @@ TEST_F(RideTest, TrafficRidesWithItsTailLightsOnAfterDarkAndInRainOrSnow) {
         {WeatherType::Night, "open", true},
     };
     for (const auto& [light, weather, lit] : cases) {
+        DataController::unlockWeatherForLevel(LevelType::Village, light);
         DataController::setSelectedWeatherForLevel(LevelType::Village, light);
         DataController::customizableModeWeatherMode.set(weather);
         startRun(GameType::Customizable);

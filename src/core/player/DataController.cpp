@@ -164,7 +164,11 @@ bool DataController::customizableModeLocked() {
 }
 
 WeatherType DataController::getSelectedWeatherForLevel(LevelType level) {
-    return prefs().get(keys::selectedWeather(level), WeatherType::Day);
+    const WeatherType stored = prefs().get(keys::selectedWeather(level), WeatherType::Day);
+    // Only a light that the player may ride is theirs to choose; a save from before that rule, a cloud save
+    // or a damaged value may hold another.
+    if (stored != WeatherType::Day && !isWeatherUnlockedForLevel(level, stored)) return WeatherType::Day;
+    return stored;
 }
 
 void DataController::setSelectedWeatherForLevel(LevelType level, WeatherType weather) {

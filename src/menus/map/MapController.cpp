@@ -148,9 +148,12 @@ void MapController::display(bool gotoRaces) {
         pointScroll_ = ScrollMove::Jump;
         buttonGoRaceList();
         pointScroll_ = ScrollMove::Glide;
-    } else if (DataController::shouldDisplayTrainerForMap()) {
-        DataController::shouldDisplayFirstRaceFromMap.set(true);
-        TrainerController::display(TrainingTypes::Map, mapBossBg.get(), kWideHole, true, 0.f);
+    } else {
+        revealNextRace(ScrollMove::Jump);
+        if (DataController::shouldDisplayTrainerForMap()) {
+            DataController::shouldDisplayFirstRaceFromMap.set(true);
+            TrainerController::display(TrainingTypes::Map, mapBossBg.get(), kWideHole, true, 0.f);
+        }
     }
     QXAnalytics::LogScreen("map");
     prepareNeighbours();
@@ -277,6 +280,7 @@ void MapController::buttonMapClicked(Object& mapButtonObj) {
     DataController::selectedLevel.set(shown().type);
     showCurrentMap();
     mapScrollPos = 0.f;
+    revealNextRace(ScrollMove::Glide);
     showModeInfo(activeMode());
     prepareNeighbours();
 }
@@ -324,6 +328,26 @@ void MapController::scrollToRacePoint(const Object& point) {
     }
     mapScrollPos.reset();
     mapScroll->setNormalizedPosition(centring);
+}
+
+void MapController::revealNextRace(ScrollMove move) {
+    stopRoutine(reveal_);
+    reveal_ = startRoutine(scrollToNextRace(move));
+}
+
+Routine MapController::scrollToNextRace(ScrollMove move) {
+    // A map just shown is laid out by the end of this frame; its points' places are known from the next.
+    co_await nextFrame();
+    const Maps& map = racing().currentMap();
+    const Toggle* next = map.isComplete() ? nullptr : shown().point(map.lastRaceId);
+    // Races that the player has taken a point of, or dragged to, are left where they are.
+    if (!next || !isOpen() || (move == ScrollMove::Jump && mapScrollPos)) co_return;
+    const float centring = mapScroll->positionCentering(next->rectTransform());
+    if (move == ScrollMove::Glide) {
+        mapScrollPos = centring;
+    } else {
+        mapScroll->setNormalizedPosition(centring);
+    }
 }
 
 void MapController::update() {

@@ -93,6 +93,10 @@ private:
     /// How the map follows a chosen race point: it glides, but while the screen opens it is there at once.
     enum class ScrollMove { Glide, Jump };
     ScrollMove pointScroll_ = ScrollMove::Glide;
+    /// Brings the next race into view beside the crew's panel, which covers the map's right side.
+    void revealNextRace(ScrollMove move);
+    Routine scrollToNextRace(ScrollMove move);
+    RoutineId reveal_{};
     /// A map was chosen or shown in this scene, so the screen no longer moves on by itself.
     bool isGangSelected = false;
 };

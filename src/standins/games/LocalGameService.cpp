@@ -96,8 +96,10 @@ void LocalGameService::showLeaderboards() {
             for (const ScoreEntry& entry : store.scores(id)) {
                 const std::string row = fmt::format("{}/rank{}/", board, ++rank);
                 sheet.write(row + "value", scoreText(board, entry.score));
-                sheet.write(row + "who", fmt::format("{} · {}", isolate(entry.playerName), entry.date));
-                sheet.part(row + "who").setActive(true);
+                // Apart, so that a long name ends in an ellipsis before the date rather than pushing it out.
+                sheet.write(row + "byline/who", entry.playerName);
+                sheet.write(row + "byline/when", "· " + entry.date);
+                sheet.part(row + "byline").setActive(true);
             }
         }
     });

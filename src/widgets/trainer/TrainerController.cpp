@@ -28,6 +28,10 @@ constexpr float kVeilOpacity = 0.8f;
 /// The fade-out starts from this share of the full strength.
 constexpr float kFadeOutFrom = 0.1f;
 constexpr float kArrowLift = 50.f;
+/// "Tap to continue" breathes between these opacities, once in this many seconds: never gone, since on a step
+/// that only explains it is the one word on what to do.
+constexpr float kTouchFaintest = 0.35f;
+constexpr float kTouchBreath = 2.f;
 constexpr float kGarageRadius = 80.f;
 
 /// The button or toggle that the target is, or else the one that it lies on, as a card's picture does.
@@ -158,7 +162,8 @@ void TrainerController::handlePrintCompleted() {
 
 Routine TrainerController::blinkTouchText(Handle<RectTransform> text) {
     for (const Stopwatch watch;;) {
-        text->opacity = sinLerp(0.f, 1.f, std::min(wrap(watch.elapsed(), 2.f), 1.f));
+        const float phase = wrap(watch.elapsed(), kTouchBreath) / kTouchBreath;
+        text->opacity = sinLerp(1.f, kTouchFaintest, 1.f - std::abs(2.f * phase - 1.f));
         co_await nextFrame();
     }
 }
