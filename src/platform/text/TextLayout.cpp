@@ -1,9 +1,9 @@
 #include "platform/text/TextLayout.h"
 
-#include <fribidi.h>
-
 #include "platform/base/Strings.h"
+#include "platform/text/FontChoice.h"
 #include "platform/text/Letters.h"
+#include "platform/text/ReadingOrder.h"
 #include "platform/text/Utf8.h"
 
 namespace brakmoor {
@@ -16,8 +16,6 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSlack = 0.25f;
 constexpr std::size_t kFewGlyphs = 16;
 constexpr char32_t kEllipsis = U'…';
-/// Below this, every character reads from left to right.
-constexpr char32_t kFirstRightToLeft = 0x590;
 
 /// Moves past a colour tag at `index` and applies it; false when there is none.
 bool readColorTag(std::string_view text, std::size_t& index, std::optional<Color>& color) {
@@ -36,84 +34,6 @@ bool readColorTag(std::string_view text, std::size_t& index, std::optional<Color
     color = parsed;
     index += close + 1;
     return true;
-}
-
-/// Joiners, selectors and direction marks, which a font need not have: the shaper hides them.
-bool ignorable(char32_t character) {
-    return (character >= 0x200b && character <= 0x200f) || (character >= 0x202a && character <= 0x202e) ||
-           (character >= 0x2060 && character <= 0x2069) || (character >= 0xfe00 && character <= 0xfe0f) ||
-           character == 0xfeff || (character >= 0xe0000 && character <= 0xe01ef);
-}
-
-/// Scripts whose letters touch: Syriac, Arabic, Thaana and N'Ko, the Indic scripts' head strokes, Mongolian,
-/// and Arabic's presentation forms. Spacing would tear them apart.
-bool joins(char32_t character) {
-    return (character >= 0x600 && character <= 0x8ff) || (character >= 0x900 && character <= 0xdff) ||
-           (character >= 0x1800 && character <= 0x18af) || (character >= 0xfb50 && character <= 0xfeff);
-}
-
-bool drawsAll(const Font& font, std::u32string_view letter) {
-    return std::ranges::all_of(
-        letter, [&](char32_t character) { return ignorable(character) || font.has(character); });
-}
-
-/// The font that draws the whole letter: the label's own or else the first fallback that can. Where none can,
-/// `replaced` says that the letter shows as one replacement character.
-const Font* fontFor(const Font& font, std::u32string_view letter, bool& replaced) {
-    replaced = false;
-    if (drawsAll(font, letter)) return &font;
-    for (const Font* fallback : font.fallbacks()) {
-        if (drawsAll(*fallback, letter)) return fallback;
-    }
-    if (font.has(letter.front())) return &font;
-    for (const Font* fallback : font.fallbacks()) {
-        if (fallback->has(letter.front())) return fallback;
-    }
-    replaced = true;
-    const auto drawsReplacement = std::ranges::find_if(
-        font.fallbacks(), [](const Font* fallback) { return fallback->has(kReplacementCharacter); });
-    return font.has(kReplacementCharacter) || drawsReplacement == font.fallbacks().end() ? &font
-                                                                                         : *drawsReplacement;
-}
-
-/// The embedding level of each character, by the bidirectional algorithm, in a paragraph that reads from left
-/// to right as the interface does: even levels read left to right, odd ones right to left.
-void readLevels(std::u32string_view characters, std::vector<FriBidiLevel>& levels) {
-    levels.assign(characters.size(), 0);
-    if (std::ranges::all_of(characters, [](char32_t character) { return character < kFirstRightToLeft; }))
-        return;
-    const auto* units = reinterpret_cast<const FriBidiChar*>(characters.data());
-    const auto count = static_cast<FriBidiStrIndex>(characters.size());
-    std::vector<FriBidiCharType> types(characters.size());
-    std::vector<FriBidiBracketType> brackets(characters.size());
-    fribidi_get_bidi_types(units, count, types.data());
-    fribidi_get_bracket_types(units, count, types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_LTR;
-    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()))
-        std::ranges::fill(levels, 0);
-}
-
-/// Reverses, from the highest level down to the lowest odd one, every stretch at that level or above.
-void orderForReading(std::vector<std::size_t>& order, std::vector<int>& levels) {
-    const int highest = std::ranges::max(levels);
-    const int lowestOdd = std::ranges::min(levels) | 1;
-    for (int level = highest; level >= lowestOdd; --level) {
-        for (std::size_t start = 0; start < levels.size();) {
-            if (levels[start] < level) {
-                ++start;
-                continue;
-            }
-            std::size_t end = start;
-            while (end < levels.size() && levels[end] >= level) {
-                ++end;
-            }
-            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
-                         order.begin() + static_cast<std::ptrdiff_t>(end));
-            std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(start),
-                         levels.begin() + static_cast<std::ptrdiff_t>(end));
-            start = end;
-        }
-    }
 }
 
 }  // namespace
@@ -196,7 +116,7 @@ void TextLayout::setCharacters(std::size_t kept, const TextStyle& style) {
 void TextLayout::shape(const TextStyle& style) {
     pieces_.clear();
     shaped_.clear();
-    std::vector<FriBidiLevel>& levels = levels_;
+    std::vector<signed char>& levels = levels_;
     readLevels(characters_, levels);
     const bool simple =
         std::ranges::all_of(characters_, [](char32_t character) { return isPlainLatin(character); });
