@@ -2,6 +2,7 @@
 #include "core/racing/RacingController.h"
 #include "core/settings/SyncedData.h"
 #include "menus/custom/CustomRace.h"
+#include "menus/map/MapController.h"
 #include "platform/render/Frame.h"
 #include "platform/ui/drawing/Painter.h"
 #include "platform/ui/graphics/Image.h"
@@ -42,6 +43,20 @@ TEST_F(MapTest, TheCardTellsWhatARaceStillPays) {
     EXPECT_EQ(card(2), "0© " + coins(races[2].bonusCoin) + " open");
     EXPECT_EQ(card(3), coins(races[3].prizeCoin) + " +" + coins(races[3].bonusCoin) + " open");
     EXPECT_THAT(card(4), testing::EndsWith("locked"));
+}
+
+TEST_F(MapTest, TheMapOpensWithItsNextRaceInSightBesideTheCrewsPanel) {
+    for (const int won : {0, 4, 8}) {
+        SCOPED_TRACE(won);
+        DataController::setCurrentRaceIdForLevel(LevelType::Village, won);
+        enterMenu();
+        findComponent<MapController>()->display(false);
+        runFrames(3);
+        const Rect ring = at("mapRing").get<RectTransform>()->worldRect();
+        const Rect panels = at("panels").get<RectTransform>()->worldRect();
+        EXPECT_GT(ring.min.x, 0.f);
+        EXPECT_LT(ring.max().x, panels.min.x);
+    }
 }
 
 TEST_F(MapTest, AWonMapLeadsOnOnlyAboveTheNextOnesLevel) {
