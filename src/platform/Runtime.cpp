@@ -5,6 +5,7 @@
 #include "platform/Components.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
+#include "platform/graphics/Shader.h"
 #include "platform/input/Input.h"
 #include "platform/render/Frame.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Interface.h"
+#include "platform/window/ShaderWarmer.h"
 
 namespace brakmoor {
 namespace {
@@ -31,6 +33,19 @@ Runtime& currentRuntime() {
 
 void commitPreferences() {
     if (Preferences* store = findService<Preferences>()) store->commit();
+}
+
+/// Lets go of what only the scenes before the last two used, before the next scene takes its own; the next
+/// paints or links again what it needs of that. Else every place and screen visited would stay with the
+/// process, while the menus and a race, each the scene before the other, keep what they share and show.
+void handBackWhatTheSceneHeld() {
+    // The scene that ends is counted still.
+    const int sceneBefore = frameTime().scenesLoaded - 1;
+    forgetLargePictures(sceneBefore);
+    if (!screen().hasGraphics) return;
+    ShaderWarmer& warmer = shaderWarmer();
+    warmer.rest();
+    warmer.forgetPrograms(Shader::forgetProgramsUnusedSince(sceneBefore));
 }
 
 }  // namespace
@@ -72,6 +87,7 @@ Runtime::Runtime(RuntimeOptions options)
         screen().hasGraphics = options.hasGraphics;
         rng().setSeed(options.seed);
         registerEngineComponents(state<ComponentRegistry>());
+        sceneLeft_ = state<World>().sceneLeft.subscribe([] { handBackWhatTheSceneHeld(); });
     } catch (...) {
         release();
         throw;

@@ -58,6 +58,7 @@ private:
     /// In the order they were made.
     std::vector<std::shared_ptr<void>> owned_;
     bool paused_ = false;
+    Subscription sceneLeft_;
 };
 
 }  // namespace brakmoor

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/Process.h"
 #include "platform/base/Assets.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/RenderTarget.h"
@@ -54,7 +55,7 @@ Program::~Program() {
 }
 
 Program::Linked Program::link() const {
-    Linked linked{.id = glCreateProgram()};
+    Linked linked{.id = glCreateProgram(), .lastScene = frameTime().scenesLoaded};
     const std::string complaints = attachStage(linked.id, GL_VERTEX_SHADER, kVertexHead, source_) +
                                    attachStage(linked.id, GL_FRAGMENT_SHADER, kFragmentHead, source_);
     glLinkProgram(linked.id);
@@ -127,8 +128,20 @@ unsigned Program::useAs(const ProgramUse& use) {
 Program::Linked& Program::makeCurrent(const ProgramUse& use) {
     Linked& linked = linkedFor(use);
     current_ = static_cast<std::size_t>(&linked - linked_.data());
+    linked.lastScene = frameTime().scenesLoaded;
     glUseProgram(linked.id);
     return linked;
+}
+
+bool Program::forgetUnusedSince(int scene, std::vector<unsigned>& forgotten) {
+    std::erase_if(linked_, [&](const Linked& linked) {
+        if (linked.lastScene >= scene) return false;
+        glDeleteProgram(linked.id);
+        forgotten.push_back(linked.id);
+        return true;
+    });
+    current_ = 0;
+    return !linked_.empty();
 }
 
 void Program::place(const Mat4& model) const {

@@ -42,6 +42,9 @@ public:
     unsigned id() const { return linked_[current_].id; }
     /// How many programs it has linked so far, one for each use it has been put to.
     std::size_t linkedCount() const { return linked_.size(); }
+    /// Deletes the linked programs that were last made current in a scene before that one, and adds their
+    /// names to `forgotten`. Gives whether any is left.
+    bool forgetUnusedSince(int scene, std::vector<unsigned>& forgotten);
 
 private:
     struct Uniform {
@@ -59,6 +62,8 @@ private:
         int modelLocation = -1;
         /// In the same order in each, since each is linked from the same source.
         std::vector<Uniform> uniforms;
+        /// The number of the scene in which it was last made current, or linked.
+        int lastScene = 0;
     };
 
     Linked link() const;

@@ -128,6 +128,24 @@ std::optional<Shader::Compiled> Shader::compiledAs(unsigned program) {
     return found->second;
 }
 
+std::vector<unsigned> Shader::forgetProgramsUnusedSince(int scene) {
+    std::vector<unsigned> forgotten;
+    auto* const shaders = findService<ShaderCache>();
+    if (!shaders) return forgotten;
+    // A program that a context has current is deleted only once it is no longer current.
+    glUseProgram(0);
+    for (auto& [name, shader] : shaders->byName) {
+        std::erase_if(shader.programs_,
+                      [&](auto& entry) { return !entry.second->forgetUnusedSince(scene, forgotten); });
+        shader.current_ = nullptr;
+    }
+    auto& byId = state<ProgramsById>().byId;
+    for (const unsigned id : forgotten) {
+        byId.erase(id);
+    }
+    return forgotten;
+}
+
 void Shader::place(const Mat4& model) const {
     if (current_) current_->place(model);
 }

@@ -24,6 +24,7 @@ void World::changeScene() {
     const std::string name = *std::exchange(requestedScene_, std::nullopt);
     destroyChildren(*sceneRoot_);
     removeDestroyed();
+    sceneLeft.raise();
     markup_.clear();
     sceneName_ = name;
     frameTime().sinceSceneLoad = 0.f;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 
 namespace brakmoor {
@@ -22,6 +23,9 @@ public:
     void requestScene(std::string name) { requestedScene_ = std::move(name); }
     /// Replaces the scene if one was asked for.
     void changeScene();
+    /// Raised as the scene is replaced, once the one before is gone and before the next is built: the
+    /// moment to let go of what only the scene before used.
+    Event<> sceneLeft;
     /// The expanded asset `name`.xml, read once for each scene.
     const std::shared_ptr<const Node>& markup(const std::string& name);
 

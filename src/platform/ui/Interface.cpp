@@ -211,6 +211,10 @@ void drawInterface(const InterfaceCover& cover) {
     painter.end();
 }
 
+void forgetLargePictures(int scene) {
+    if (screen().hasGraphics) state<Painter>().forgetLargePictures(scene);
+}
+
 void compilePicturesAhead() {
     if (screen().hasGraphics) state<Painter>().compileAhead();
 }

@@ -155,6 +155,15 @@ private:
 ShaderWarmer::ShaderWarmer() = default;
 
 ShaderWarmer::~ShaderWarmer() {
+    rest();
+}
+
+bool ShaderWarmer::idle() {
+    const std::scoped_lock lock(mutex_);
+    return allDone();
+}
+
+void ShaderWarmer::rest() {
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
@@ -165,6 +174,11 @@ ShaderWarmer::~ShaderWarmer() {
         SDL_GL_DeleteContext(worker->context);
         SDL_DestroyWindow(worker->window);
     }
+    const std::scoped_lock lock(mutex_);
+    workers_.clear();
+    owners_.clear();
+    stopping_ = false;
+    started_ = false;
 }
 
 void ShaderWarmer::note() {
@@ -175,6 +189,12 @@ void ShaderWarmer::note(const DrawState& state) {
     if (state.program == 0 || std::ranges::find(seen_, state) != seen_.end()) return;
     seen_.push_back(state);
     pending_.push_back(state);
+}
+
+void ShaderWarmer::forgetPrograms(const std::vector<unsigned>& programs) {
+    const auto gone = [&](const DrawState& state) { return std::ranges::count(programs, state.program) > 0; };
+    std::erase_if(seen_, gone);
+    std::erase_if(pending_, gone);
 }
 
 bool ShaderWarmer::allDone() const {

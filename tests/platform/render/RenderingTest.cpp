@@ -14,6 +14,7 @@
 #include "platform/text/TextMesh.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/drawing/Painter.h"
 #include "platform/window/ShaderWarmer.h"
 #include "support/EngineTest.h"
 
@@ -320,6 +321,55 @@ TEST_F(RenderingTest, AGaugeShowsNewFiguresWithoutANewPicture) {
     EXPECT_GT(inked(), one * 5 / 4) << "the new figures are painted and all of them shown";
     gauge.setText("11");
     EXPECT_EQ(inked(), one) << "nothing is left of the longer figures";
+}
+
+/// The card's names of the programs linked from that shader that are alive.
+std::vector<unsigned> programsOf(std::string_view shader) {
+    std::vector<unsigned> found;
+    for (unsigned id = 1; id < 2000; ++id) {
+        const std::optional<Shader::Compiled> compiled = Shader::compiledAs(id);
+        if (compiled && compiled->shader == shader && glIsProgram(id)) found.push_back(id);
+    }
+    return found;
+}
+
+TEST_F(RenderingTest, AChangeOfSceneLetsGoOfTheLargePicturesAndProgramsThatTheLastTwoScenesDidNotUse) {
+    const std::string red = R"(<Quad material="unlit" color="#ff0000" position="0 0 1"/>)";
+    const std::string green = R"(<Quad material="transparent" color="#00ff00" position="0 0 1"/>)";
+    // Larger on this small screen than the atlas packs with others.
+    const std::string picture = R"(<Canvas><Image sprite="avatar0" width="4000" height="4000"/></Canvas>)";
+    Painter& painter = state<Painter>();
+    show(red + picture);
+    captureScreen();
+    EXPECT_GT(painter.paintedPixels(), 300 * 300);
+    const std::vector<unsigned> unlit = programsOf("Unlit");
+    ASSERT_FALSE(unlit.empty());
+    // Within a scene the picture is painted once.
+    captureScreen();
+    EXPECT_EQ(painter.paintedPixels(), 0);
+
+    // The menus and a race are each the scene before the other: what either of the last two scenes used is
+    // kept.
+    for (int scene = 0; scene < 2; ++scene) {
+        show(green);
+        EXPECT_THAT(middle(), Shows(0, 255, 0));
+        EXPECT_EQ(programsOf("Unlit"), unlit) << scene;
+    }
+    show(green);
+    EXPECT_THAT(middle(), Shows(0, 255, 0));
+    for (const unsigned program : unlit) {
+        EXPECT_FALSE(glIsProgram(program));
+        EXPECT_FALSE(Shader::compiledAs(program));
+    }
+    EXPECT_FALSE(programsOf("Transparent").empty());
+
+    // What comes back is linked and painted anew, and shows as before.
+    show(red);
+    EXPECT_THAT(middle(), Shows(255, 0, 0));
+    EXPECT_FALSE(programsOf("Unlit").empty());
+    show(picture);
+    captureScreen();
+    EXPECT_GT(painter.paintedPixels(), 300 * 300);
 }
 
 TEST_F(RenderingTest, ViewportPointsLeadToTheWorldAndBack) {

@@ -1,5 +1,7 @@
 #include "platform/ui/drawing/Atlas.h"
 
+#include "platform/Process.h"
+
 namespace brakmoor {
 namespace {
 
@@ -63,10 +65,17 @@ void Atlas::dropOldTextures() {
     }
 }
 
+void Atlas::forgetLargeUnusedSince(int scene) {
+    std::erase_if(entries_, [&](const auto& entry) {
+        return entry.second.patch.texture != sheet_ && entry.second.lastScene < scene;
+    });
+}
+
 const Patch* Atlas::find(const Key& key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
     found->second.lastUse = ++uses_;
+    found->second.lastScene = frameTime().scenesLoaded;
     return &found->second.patch;
 }
 
@@ -74,7 +83,7 @@ Patch& Atlas::add(const Key& key, const Bitmap& bitmap) {
     const bool large = std::max(bitmap.size.x, bitmap.size.y) > kLargestPackedSide;
     if (large) dropOldTextures();
     Patch patch = large ? Patch{std::make_shared<Texture>(bitmap)} : pack(bitmap);
-    return (entries_[key] = {std::move(patch), ++uses_}).patch;
+    return (entries_[key] = {std::move(patch), ++uses_, frameTime().scenesLoaded}).patch;
 }
 
 }  // namespace brakmoor

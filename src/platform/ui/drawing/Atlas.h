@@ -42,6 +42,9 @@ public:
     const Patch* find(const Key& key);
     /// May start a new sheet, which ends every earlier patch; a texture lasts as long as someone holds it.
     Patch& add(const Key& key, const Bitmap& bitmap);
+    /// Forgets the pictures in textures of their own that have not been found or added since the start of
+    /// that scene; a texture lasts as long as someone holds it.
+    void forgetLargeUnusedSince(int scene);
     /// For shapes without a picture.
     const Patch& white() const { return white_; }
 
@@ -49,6 +52,8 @@ private:
     struct Entry {
         Patch patch;
         std::uint64_t lastUse = 0;
+        /// The number of the scene in which it was last used.
+        int lastScene = 0;
     };
 
     void startSheet();

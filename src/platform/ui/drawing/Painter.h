@@ -50,6 +50,8 @@ public:
 
     /// Takes in the pictures painted meanwhile.
     void begin();
+    /// Of those not shown or prepared since the start of that scene. What is being painted is kept.
+    void forgetLargePictures(int scene) { atlas_.forgetLargeUnusedSince(scene); }
     void end() { batch_.end(); }
     void compileAhead() { batch_.compileAhead(); }
 
