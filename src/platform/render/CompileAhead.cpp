@@ -48,12 +48,6 @@ Routine CompileAhead::noteAll() {
         }
     }
     compilePicturesAhead();
-    // Once the workers are done, what they compiled is in the driver's cache, and their own copies need not
-    // stay for the rest of the scene.
-    while (!warmer.idle()) {
-        co_await nextFrame();
-    }
-    warmer.rest();
 }
 
 }  // namespace brakmoor

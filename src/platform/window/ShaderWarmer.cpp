@@ -158,11 +158,6 @@ ShaderWarmer::~ShaderWarmer() {
     rest();
 }
 
-bool ShaderWarmer::idle() {
-    const std::scoped_lock lock(mutex_);
-    return allDone();
-}
-
 void ShaderWarmer::rest() {
     {
         const std::scoped_lock lock(mutex_);

@@ -34,12 +34,9 @@ public:
     /// at once if `wait` is false. The objects that those draw calls use must live until then.
     void flush(bool wait = true);
 
-    /// Whether the workers have made every draw call handed to them.
-    bool idle();
-    /// Ends the workers and their contexts, once what they compiled is in the driver's cache. Each context
-    /// keeps its own copy of the code that it compiled, and the drawing thread's makes its own from the
-    /// cache when it first draws, so that the workers' copies only take room. The next flush with something
-    /// to do starts them again.
+    /// Ends the workers, and their contexts with the code that the driver compiled in them, which the
+    /// drawing thread then finds in the driver's disk cache. The next flush with something to do starts them
+    /// again.
     void rest();
 
     /// Forgets the states noted of these programs, which are gone: the card may give a new one the same name.
