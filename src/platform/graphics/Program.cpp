@@ -32,6 +32,17 @@ std::string attachStage(GLuint program, GLenum kind, const char* head, const std
     return message;
 }
 
+/// The stages were deleted once attached, so that detaching them lets the driver free what it compiled them
+/// into on the way to the program, which a driver keeps for as long as a stage lives.
+void detachStages(GLuint program) {
+    GLuint stages[2] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, std::ssize(stages), &count, stages);
+    for (GLsizei index = 0; index < count; ++index) {
+        glDetachShader(program, stages[index]);
+    }
+}
+
 bool isSampler(GLenum type) {
     return type == GL_SAMPLER_2D || type == GL_SAMPLER_CUBE;
 }
@@ -59,6 +70,7 @@ Program::Linked Program::link() const {
     const std::string complaints = attachStage(linked.id, GL_VERTEX_SHADER, kVertexHead, source_) +
                                    attachStage(linked.id, GL_FRAGMENT_SHADER, kFragmentHead, source_);
     glLinkProgram(linked.id);
+    detachStages(linked.id);
     GLint linkedWell = 0;
     glGetProgramiv(linked.id, GL_LINK_STATUS, &linkedWell);
     if (!linkedWell) {
