@@ -402,6 +402,12 @@ TEST_F(RenderingTest, EveryShaderOfTheGameCompilesInEveryForm) {
         for (const ShaderSwitches switches : {ShaderSwitches{0, false}, {1, true}, {2, false}, {3, true}}) {
             state<ShaderSwitches>() = switches;
             EXPECT_NO_THROW(Material(name).apply());
+            // Its stages go once it is linked, and with them what the driver compiled them into.
+            GLint program = 0;
+            GLint stages = -1;
+            glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+            glGetProgramiv(static_cast<GLuint>(program), GL_ATTACHED_SHADERS, &stages);
+            EXPECT_EQ(stages, 0) << name;
         }
     }
     writeAsset("shaders/Broken.glsl", "void main() { nonsense; }");
