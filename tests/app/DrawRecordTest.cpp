@@ -92,18 +92,22 @@ TEST_F(GarageRecordTest, TheRecordHoldsWhatTheGarageDrawsAtEachQuality) {
 
 TEST_F(DrawRecordTest, ALineSetsTheStateThatItDescribes) {
     useGraphics({64, 64});
-    const std::string line =
-        "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:w-rm-1";
-    ASSERT_TRUE(noteDescribedState(line));
-    ASSERT_EQ(shaderWarmer().noted(), 1);
-    EXPECT_EQ(describeDrawState(shaderWarmer().seen().back()), line);
+    // The second samples a picture laid out as the window is.
+    const std::string lines[] = {
+        "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:w-rm--1",
+        "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:wh---x1"};
+    for (const std::string& line : lines) {
+        ASSERT_TRUE(noteDescribedState(line));
+        EXPECT_EQ(describeDrawState(shaderWarmer().seen().back()), line);
+    }
+    ASSERT_EQ(shaderWarmer().noted(), 2);
     // At another quality it waits for its turn.
     EXPECT_TRUE(noteDescribedState("Unlit 3 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110"));
-    EXPECT_EQ(shaderWarmer().noted(), 1);
+    EXPECT_EQ(shaderWarmer().noted(), 2);
     for (const std::string_view wrong :
          {"Nowhere 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110", "Unlit 2 false 2305 515",
-          "Unlit two", "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 9flat:w-rm-1",
-          "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:xhrm-1"}) {
+          "Unlit two", "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 9flat:w-rm--1",
+          "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110 0flat:xhrm--1"}) {
         EXPECT_FALSE(noteDescribedState(wrong)) << wrong;
     }
 }

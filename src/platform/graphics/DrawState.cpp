@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/graphics/Gl.h"
+#include "platform/graphics/RenderTarget.h"
 
 namespace brakmoor {
 namespace {
@@ -96,7 +97,7 @@ DrawState DrawState::current() {
     state.cull = glIsEnabled(GL_CULL_FACE);
     if (state.cull) state.cullFace = integer(GL_CULL_FACE_MODE);
     state.frontFace = integer(GL_FRONT_FACE);
-    state.intoWindow = integer(GL_DRAW_FRAMEBUFFER_BINDING) == 0;
+    state.intoWindow = boundTarget() == DrawTarget::Window;
     if (!state.intoWindow) {
         state.color = attachment(GL_COLOR_ATTACHMENT0);
         state.depth = attachment(GL_DEPTH_ATTACHMENT);
@@ -107,8 +108,7 @@ DrawState DrawState::current() {
 
 DrawTarget DrawState::target() const {
     if (intoWindow) return DrawTarget::Window;
-    if (depth.type == GL_NONE) return DrawTarget::Flat;
-    return depth.samples > 0 ? DrawTarget::Smooth : DrawTarget::Depth;
+    return depth.type == GL_NONE ? DrawTarget::Flat : DrawTarget::Smooth;
 }
 
 void DrawState::apply() const {

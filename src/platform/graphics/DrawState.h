@@ -7,9 +7,9 @@
 
 namespace brakmoor {
 
-/// What draw calls are drawn into: the window, or a picture without depth, with it, or with every pixel
-/// sampled four times.
-enum class DrawTarget { Window, Flat, Depth, Smooth };
+/// What draw calls are drawn into: the window or a picture with depth laid out as it is, a picture without
+/// depth, or one with every pixel sampled four times.
+enum class DrawTarget { Window, Flat, Smooth };
 
 /// What a driver may compile a draw call's code for, read back from the context.
 struct DrawState {
@@ -52,7 +52,7 @@ struct DrawState {
     bool cull = false;
     int cullFace = 0;
     int frontFace = 0;
-    /// Only whether it is the window, whose attachments the workers' own windows match.
+    /// Only whether it is the window or laid out as it is, whose attachments the workers' own windows match.
     bool intoWindow = true;
     Attachment color;
     Attachment depth;

@@ -2,3 +2,5 @@
 #pragma once
 
 #include <GLES3/gl3.h>
+// For pictures laid out as the window is.
+#include <GLES2/gl2ext.h>

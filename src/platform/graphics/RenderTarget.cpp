@@ -28,8 +28,10 @@ void readPixels(GLuint framebuffer, Bitmap& into) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(Size2 size, Sampling sampling)
-    : texture_(std::make_shared<Texture>(size, sampling)) {
+RenderTarget::RenderTarget(Size2 size, Sampling sampling) : RenderTarget(size, sampling, PixelOrder::Rgba) {}
+
+RenderTarget::RenderTarget(Size2 size, Sampling sampling, PixelOrder order)
+    : texture_(std::make_shared<Texture>(size, sampling, order)) {
     if (!screen().hasGraphics) return;
     framebuffer_ = newFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id_, 0);
@@ -39,16 +41,20 @@ RenderTarget::RenderTarget(Size2 size, Sampling sampling)
 RenderTarget::RenderTarget(Size2 size, bool smoothEdges)
     : RenderTarget(size, Samples{smoothEdges ? GL_RGBA8 : GL_NONE}) {}
 
-RenderTarget::RenderTarget(Size2 size, Samples samples) : RenderTarget(size, Sampling()) {
+// Samples resolve only into a picture of their own format, so those with smooth edges keep the game's.
+RenderTarget::RenderTarget(Size2 size, Samples samples)
+    : RenderTarget(size, Sampling(), samples.format != GL_NONE ? PixelOrder::Rgba : PixelOrder::Bgra) {
     if (!framebuffer_) return;
-    bind();
-    const bool smoothEdges = samples.format != GL_NONE;
-    if (smoothEdges) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (samples.format != GL_NONE) {
         sampledFramebuffer_ = newFramebuffer();
         sampledColor_ =
             attachBuffer(GL_COLOR_ATTACHMENT0, static_cast<GLenum>(samples.format), kSmoothSamples);
+        depth_ = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSmoothSamples);
+    } else {
+        // The window's depth buffer holds stencil bits too, and the driver tells the formats apart.
+        depth_ = attachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);
     }
-    depth_ = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, smoothEdges ? kSmoothSamples : 0);
     bindWindow();
 }
 
@@ -87,7 +93,7 @@ void RenderTarget::bind() const {
     if (!framebuffer_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_ ? sampledFramebuffer_ : framebuffer_);
     state<BoundTarget>().target =
-        !depth_ ? DrawTarget::Flat : (sampledFramebuffer_ ? DrawTarget::Smooth : DrawTarget::Depth);
+        !depth_ ? DrawTarget::Flat : (sampledFramebuffer_ ? DrawTarget::Smooth : DrawTarget::Window);
     glViewport(0, 0, size().x, size().y);
 }
 
@@ -138,7 +144,7 @@ void clearBound(Color color) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 Bitmap readWindow() {

@@ -1,4 +1,5 @@
-// A picture with a depth buffer that cameras can draw into instead of the window.
+// A picture with a depth buffer that cameras can draw into instead of the window. One whose edges are not
+// smoothed is laid out as the window is, so that a driver draws into both with the same code.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,7 @@ private:
         int format;
     };
     RenderTarget(Size2 size, Samples samples);
+    RenderTarget(Size2 size, Sampling sampling, PixelOrder order);
     unsigned attachBuffer(unsigned attachment, unsigned format, int samples) const;
 
     TexturePtr texture_;

@@ -35,8 +35,12 @@ GLenum targetOf(bool cube) {
     return cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
 }
 
-void upload(GLenum target, Size2 size, const Pixel* pixels) {
-    glTexImage2D(target, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void upload(GLenum target, Size2 size, const Pixel* pixels, PixelOrder order = PixelOrder::Rgba) {
+    if (order == PixelOrder::Bgra) {
+        glTexImage2D(target, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(target, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
 }
 
 GLint minifyingFilter(Sampling sampling) {
@@ -64,8 +68,9 @@ Texture::Texture(const Bitmap& bitmap, Sampling sampling) : size_(bitmap.size), 
     refreshMipmaps();
 }
 
-Texture::Texture(Size2 size, Sampling sampling) : size_(size), sampling_(sampling) {
-    if (create()) upload(GL_TEXTURE_2D, size_, nullptr);
+Texture::Texture(Size2 size, Sampling sampling, PixelOrder order)
+    : size_(size), sampling_(sampling), order_(order) {
+    if (create()) upload(GL_TEXTURE_2D, size_, nullptr, order_);
 }
 
 Texture::Texture(const CubeFaces& faces) : size_(faces[0].size), cube_(true) {
@@ -119,6 +124,7 @@ void Texture::setAnisotropy(int level) {
 
 TextureKind Texture::kind() const {
     return {.cube = cube_,
+            .order = order_,
             .widthPowerOfTwo = isPowerOfTwo(size_.x),
             .heightPowerOfTwo = isPowerOfTwo(size_.y),
             .sampling = sampling_,
@@ -146,6 +152,8 @@ const TexturePtr& Texture::standIn(const TextureKind& kind) {
         CubeFaces faces;
         faces.fill(grey);
         made = std::make_shared<Texture>(faces);
+    } else if (kind.order == PixelOrder::Bgra) {
+        made = std::make_shared<Texture>(size, kind.sampling, kind.order);
     } else {
         made = std::make_shared<Texture>(grey, kind.sampling);
     }

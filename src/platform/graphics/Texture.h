@@ -19,9 +19,15 @@ struct Sampling {
     bool operator==(const Sampling&) const = default;
 };
 
+/// The order of a pixel's bytes on the card. The game's pictures are red first; what a camera draws into
+/// lies blue first, as the window does, so that a driver compiles the same code for drawing into it as for
+/// drawing into the window.
+enum class PixelOrder { Rgba, Bgra };
+
 /// What a driver tells one texture from another by, when it compiles the code of a shader that samples it.
 struct TextureKind {
     bool cube = false;
+    PixelOrder order = PixelOrder::Rgba;
     /// Whether each side is a power of two: a driver tells the sides apart.
     bool widthPowerOfTwo = true;
     bool heightPowerOfTwo = true;
@@ -42,7 +48,7 @@ class Texture {
 public:
     explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
     /// With undefined contents, to be drawn into.
-    explicit Texture(Size2 size, Sampling sampling = {});
+    explicit Texture(Size2 size, Sampling sampling = {}, PixelOrder order = PixelOrder::Rgba);
     explicit Texture(const CubeFaces& faces);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -72,6 +78,7 @@ private:
     Size2 size_{0};
     Sampling sampling_;
     bool cube_ = false;
+    PixelOrder order_ = PixelOrder::Rgba;
     int anisotropy_ = 1;
     unsigned id_ = 0;
 };

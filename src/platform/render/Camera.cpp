@@ -233,7 +233,9 @@ void Camera::prepareSurface(const RenderTarget* surface, std::span<const Rect> h
     glDepthMask(GL_TRUE);
     const Vec3 ground = background.rgb() * (target ? background.a : 1.f);
     glClearColor(ground.r, ground.g, ground.b, target ? background.a : 1.f);
-    glClear(GL_DEPTH_BUFFER_BIT | (clear == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
+    // The stencil bits, which nothing uses, go with the depth, so that the driver fills whole words.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (clear == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
     if (hidden.empty()) return;
 
     // Nearer than anything can be, so that every fragment there fails the depth test before it is shaded.
@@ -244,7 +246,7 @@ void Camera::prepareSurface(const RenderTarget* surface, std::span<const Rect> h
         const Size2 high = glm::min(Size2(rect.max()), boxCorner + boxSize);
         if (glm::any(glm::lessThanEqual(high, low))) continue;
         glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glClearDepthf(1.f);
     scissorBox();

@@ -40,22 +40,27 @@ std::vector<bool*> switchesOf(DrawState& state) {
             &state.depthWrites,    &state.cull,           &state.intoWindow};
 }
 
+/// "whrmbx1": a letter for each of the kind's flags, or "-" where it is off, then the anisotropy. The last
+/// flag is for a picture laid out as the window is.
 std::string kindWord(const TextureKind& kind) {
-    return fmt::format("{}{}{}{}{}{}", kind.widthPowerOfTwo ? 'w' : '-', kind.heightPowerOfTwo ? 'h' : '-',
+    return fmt::format("{}{}{}{}{}{}{}", kind.widthPowerOfTwo ? 'w' : '-', kind.heightPowerOfTwo ? 'h' : '-',
                        kind.sampling.repeat ? 'r' : '-', kind.sampling.mipmaps ? 'm' : '-',
-                       kind.sampling.blendMipmaps ? 'b' : '-', kind.anisotropy);
+                       kind.sampling.blendMipmaps ? 'b' : '-', kind.order == PixelOrder::Bgra ? 'x' : '-',
+                       kind.anisotropy);
 }
 
 std::optional<TextureKind> parseKind(std::string_view word, bool cube) {
-    constexpr std::string_view kFlags = "whrmb";
+    constexpr std::string_view kFlags = "whrmbx";
     if (word.size() < kFlags.size() + 1) return std::nullopt;
     TextureKind kind{.cube = cube};
-    bool* const flags[] = {&kind.widthPowerOfTwo, &kind.heightPowerOfTwo, &kind.sampling.repeat,
-                           &kind.sampling.mipmaps, &kind.sampling.blendMipmaps};
+    bool windowOrder = false;
+    bool* const flags[] = {&kind.widthPowerOfTwo,  &kind.heightPowerOfTwo,      &kind.sampling.repeat,
+                           &kind.sampling.mipmaps, &kind.sampling.blendMipmaps, &windowOrder};
     for (std::size_t index = 0; index < kFlags.size(); ++index) {
         if (word[index] != kFlags[index] && word[index] != '-') return std::nullopt;
         *flags[index] = word[index] == kFlags[index];
     }
+    if (windowOrder) kind.order = PixelOrder::Bgra;
     if (!parseValue(word.substr(kFlags.size()), kind.anisotropy)) return std::nullopt;
     return kind;
 }

@@ -1,5 +1,7 @@
 #include "race/level/GroundLight.h"
 
+#include <bit>
+
 #include "platform/Process.h"
 #include "platform/graphics/RenderTarget.h"
 #include "platform/render/Lighting.h"
@@ -108,7 +110,10 @@ void GroundLight::start() {
     globals.set("_GroundMapScale", Vec3(1.f / kMapWidth, 1.f / length, 0.f));
     globals.set("_SunDirection", directionOf(sceneLighting().sunDirection));
 
-    const Size2 size = glm::clamp(Size2(Vec2(kMapWidth, length) * kPixelsPerMetre), 1, kLargestPictureSide);
+    // Its length in pixels is a power of two, as it is for the longest places at the largest size, so that
+    // every scene's map is of one kind and the shaders that sample it have one program for all scenes.
+    Size2 size = glm::clamp(Size2(Vec2(kMapWidth, length) * kPixelsPerMetre), 1, kLargestPictureSide);
+    size.y = static_cast<int>(std::bit_ceil(static_cast<unsigned>(size.y)));
     const RenderTarget sharp(size, Sampling{.repeat = true});
     std::shared_ptr<RenderTarget>& kept = state<KeptGroundMap>().map;
     if (kept && kept->size() == size) map_ = std::move(kept);

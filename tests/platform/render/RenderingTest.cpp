@@ -463,19 +463,24 @@ TEST_F(RenderingTest, AMirrorHasWhatItsSceneExpectsCompiledOnceItHasDrawnItsFirs
     Camera& mirror = *findObject("mirror")->get<Camera>();
     mirror.target = std::make_shared<RenderTarget>(Size2(16));
     mirror.compilesExpected = true;
-    const auto notedForTheMirror = [] {
+    // The window's camera expects them too; the mirror draws them upside down.
+    const auto notedOfThePuff = [] {
         return std::ranges::count_if(shaderWarmer().seen(), [](const DrawState& state) {
-            return Shader::compiledAs(state.program)->shader == "Puff" && !state.intoWindow;
+            return Shader::compiledAs(state.program)->shader == "Puff";
         });
     };
+    const auto forTheWindow = notedOfThePuff();
     mirror.render();
-    EXPECT_EQ(notedForTheMirror(), 0);
+    EXPECT_EQ(notedOfThePuff(), forTheWindow);
     mirror.render();
-    EXPECT_EQ(notedForTheMirror(), 1);
+    EXPECT_EQ(notedOfThePuff(), forTheWindow + 1);
 }
 
 TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
-    const RenderTarget picture(Size2(16));
+    const RenderTarget picture(Size2(16), Sampling());
+    const RenderTarget smooth(Size2(16), true);
+    // Laid out as the window is, so that a driver draws into it with the window's code.
+    const RenderTarget likeTheWindow(Size2(16));
     CubeFaces faces;
     faces.fill(Bitmap(Size2(4)));
     const Texture cube(faces);
@@ -490,12 +495,15 @@ TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
     const DrawState plain = changed([] {});
     // A texture of another kind on a unit that the shader reads otherwise does not count.
     EXPECT_EQ(changed([&] { cube.bind(0); }), plain);
+    EXPECT_EQ(changed([&] { likeTheWindow.bind(); }), plain);
     const std::pair<const char*, DrawState> others[] = {
         {"another program", changed([] { Material("Transparent").apply(); })},
         {"blending", changed([] { glEnable(GL_BLEND); })},
         {"depth writes", changed([] { glDepthMask(GL_FALSE); })},
         {"winding", changed([] { glFrontFace(GL_CCW); })},
         {"a picture", changed([&] { picture.bind(); })},
+        {"a picture with smooth edges", changed([&] { smooth.bind(); })},
+        {"a picture drawn by a camera", changed([&] { likeTheWindow.texture()->bind(0); })},
         {"another picture", changed([&] { flat.bind(0); })},
     };
     for (const auto& [what, other] : others) {
@@ -505,7 +513,8 @@ TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
 }
 
 TEST_F(RenderingTest, EachTargetAndKindOfTextureHasAProgramOfItsOwnAndKeepsIt) {
-    const RenderTarget picture(Size2(16));
+    const RenderTarget picture(Size2(16), Sampling());
+    const RenderTarget likeTheWindow(Size2(16));
     const auto programFor = [](const std::function<void()>& bind, const TexturePtr& texture) {
         bind();
         Material material("Unlit");
@@ -527,6 +536,8 @@ TEST_F(RenderingTest, EachTargetAndKindOfTextureHasAProgramOfItsOwnAndKeepsIt) {
     EXPECT_NE(others[0], others[2]);
     EXPECT_EQ(programFor(window, std::make_shared<Texture>(Bitmap(Size2(8)))), first);
     EXPECT_EQ(programFor(inPicture, wide), others[2]);
+    EXPECT_EQ(programFor([&] { likeTheWindow.bind(); }, square), first);
+    EXPECT_NE(programFor(window, likeTheWindow.texture()), first);
     // Each is known for what it was compiled from.
     for (const GLint program : others) {
         ASSERT_TRUE(Shader::compiledAs(static_cast<unsigned>(program)));
