@@ -7,6 +7,10 @@
 #include <thread>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <sched.h>
 
@@ -46,11 +50,28 @@ void leaveACoreToTheDrawingThread() {
     setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cores) - 1).c_str(), 0);
 }
 
+/// The allocator gives blocks from this size up pages of their own, and gives those back once they are freed.
+/// Left to itself it raises that size to the largest block freed so far, after which a scene's pictures and
+/// buffers come from its heap, whose freed pages it keeps: one scene's freed pictures then stay beside the
+/// next one's. Fixing that size fixes how much free memory the heap keeps at its end as well, which is
+/// raised, or it would give back and take again pages in every frame. Where the variables are set already,
+/// they hold.
+void handLargeBlocksBack() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 1 << 20;
+    constexpr int kKeptAtTheEnd = 8 << 20;
+    if (SDL_getenv("MALLOC_MMAP_THRESHOLD_") || SDL_getenv("MALLOC_TRIM_THRESHOLD_")) return;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptAtTheEnd);
+#endif
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
     // Before the driver is loaded, which reads it once.
     leaveACoreToTheDrawingThread();
+    handLargeBlocksBack();
     const auto fail = [this](const std::string& problem) {
         close();
         throw std::runtime_error(problem);

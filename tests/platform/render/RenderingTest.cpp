@@ -1,3 +1,8 @@
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/base/Log.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/RenderTarget.h"
@@ -544,6 +549,21 @@ TEST_F(RenderingTest, EachTargetAndKindOfTextureHasAProgramOfItsOwnAndKeepsIt) {
         EXPECT_EQ(Shader::compiledAs(static_cast<unsigned>(program))->shader, "Unlit");
     }
     bindWindow();
+}
+
+TEST_F(RenderingTest, TheProcessOfAWindowHandsBackTheLargeBlocksThatItFrees) {
+#if defined(__GLIBC__)
+    // Left to itself the allocator would keep blocks up to the size of the largest one freed in its heap.
+    constexpr std::size_t kLarger = 16 << 20;
+    constexpr std::size_t kLarge = 4 << 20;
+    void* volatile larger = std::malloc(kLarger);
+    std::free(larger);
+    const std::size_t mapped = mallinfo2().hblkhd;
+    void* volatile large = std::malloc(kLarge);
+    EXPECT_GE(mallinfo2().hblkhd, mapped + kLarge);
+    std::free(large);
+    EXPECT_EQ(mallinfo2().hblkhd, mapped);
+#endif
 }
 
 TEST_F(RenderingTest, NoiseLayersTile) {
