@@ -338,7 +338,8 @@ std::vector<unsigned> programsOf(std::string_view shader) {
     return found;
 }
 
-TEST_F(RenderingTest, AChangeOfSceneLetsGoOfTheLargePicturesAndProgramsThatTheLastTwoScenesDidNotUse) {
+TEST_F(RenderingTest,
+       AChangeOfSceneLetsGoOfTheLargePicturesThatTheLastTwoScenesDidNotShowAndTheProgramsThatTheyDidNotUse) {
     const std::string red = R"(<Quad material="unlit" color="#ff0000" position="0 0 1"/>)";
     const std::string green = R"(<Quad material="transparent" color="#00ff00" position="0 0 1"/>)";
     // Larger on this small screen than the atlas packs with others.
@@ -375,6 +376,23 @@ TEST_F(RenderingTest, AChangeOfSceneLetsGoOfTheLargePicturesAndProgramsThatTheLa
     show(picture);
     captureScreen();
     EXPECT_GT(painter.paintedPixels(), 300 * 300);
+
+    // What is painted ahead for a screen that the scene never showed goes with the scene.
+    const auto paintAhead = [&] {
+        preparePicture("avatar0", Vec2(8000.f));
+        const bool started = painter.preparing();
+        while (painter.preparing()) {
+            captureScreen();
+        }
+        return started;
+    };
+    // The interface takes in what was painted.
+    const std::string canvas = "<Canvas/>";
+    show(red + canvas);
+    EXPECT_TRUE(paintAhead());
+    EXPECT_FALSE(paintAhead()) << "painted once within a scene";
+    show(green + canvas);
+    EXPECT_TRUE(paintAhead());
 }
 
 TEST_F(RenderingTest, ViewportPointsLeadToTheWorldAndBack) {

@@ -65,9 +65,9 @@ void Atlas::dropOldTextures() {
     }
 }
 
-void Atlas::forgetLargeUnusedSince(int scene) {
+void Atlas::forgetLargeUnshownSince(int scene) {
     std::erase_if(entries_, [&](const auto& entry) {
-        return entry.second.patch.texture != sheet_ && entry.second.lastScene < scene;
+        return entry.second.patch.texture != sheet_ && entry.second.lastShown < scene;
     });
 }
 
@@ -75,15 +75,15 @@ const Patch* Atlas::find(const Key& key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
     found->second.lastUse = ++uses_;
-    found->second.lastScene = frameTime().scenesLoaded;
+    found->second.lastShown = frameTime().scenesLoaded;
     return &found->second.patch;
 }
 
-Patch& Atlas::add(const Key& key, const Bitmap& bitmap) {
+Patch& Atlas::add(const Key& key, const Bitmap& bitmap, bool shown) {
     const bool large = std::max(bitmap.size.x, bitmap.size.y) > kLargestPackedSide;
     if (large) dropOldTextures();
     Patch patch = large ? Patch{std::make_shared<Texture>(bitmap)} : pack(bitmap);
-    return (entries_[key] = {std::move(patch), ++uses_, frameTime().scenesLoaded}).patch;
+    return (entries_[key] = {std::move(patch), ++uses_, shown ? frameTime().scenesLoaded : -1}).patch;
 }
 
 }  // namespace brakmoor

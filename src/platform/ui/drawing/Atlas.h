@@ -39,12 +39,15 @@ public:
 
     Atlas();
 
+    /// For a picture that is shown now.
     const Patch* find(const Key& key);
+    bool contains(const Key& key) const { return entries_.contains(key); }
     /// May start a new sheet, which ends every earlier patch; a texture lasts as long as someone holds it.
-    Patch& add(const Key& key, const Bitmap& bitmap);
-    /// Forgets the pictures in textures of their own that have not been found or added since the start of
-    /// that scene; a texture lasts as long as someone holds it.
-    void forgetLargeUnusedSince(int scene);
+    /// A picture painted ahead is not shown yet.
+    Patch& add(const Key& key, const Bitmap& bitmap, bool shown = true);
+    /// Forgets the pictures in textures of their own that have not been shown since the start of that scene,
+    /// those painted ahead for it among them; a texture lasts as long as someone holds it.
+    void forgetLargeUnshownSince(int scene);
     /// For shapes without a picture.
     const Patch& white() const { return white_; }
 
@@ -52,8 +55,8 @@ private:
     struct Entry {
         Patch patch;
         std::uint64_t lastUse = 0;
-        /// The number of the scene in which it was last used.
-        int lastScene = 0;
+        /// The number of the scene in which it was last shown; -1 until it is.
+        int lastShown = -1;
     };
 
     void startSheet();

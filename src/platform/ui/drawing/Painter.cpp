@@ -70,7 +70,8 @@ const Patch& Painter::blank(Vec2 size) const {
 
 void Painter::begin() {
     paintedPixels_ = 0;
-    paintings_.collect([this](const Atlas::Key& key, const Bitmap& bitmap) { atlas_.add(key, bitmap); });
+    paintings_.collect(
+        [this](const Atlas::Key& key, const Bitmap& bitmap) { atlas_.add(key, bitmap, false); });
     batch_.begin();
 }
 
@@ -96,7 +97,7 @@ const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {
 
 void Painter::prepare(const Sprite& sprite, Vec2 size) {
     const Atlas::Key key = keyFor(sprite, size, interfaceScale());
-    if (paintings_.contains(key) || atlas_.find(key)) return;
+    if (paintings_.contains(key) || atlas_.contains(key)) return;
     paintings_.add(key, sprite.painting(amountAt(key.detail) * interfaceScale()));
 }
 

@@ -50,8 +50,9 @@ public:
 
     /// Takes in the pictures painted meanwhile.
     void begin();
-    /// Of those not shown or prepared since the start of that scene. What is being painted is kept.
-    void forgetLargePictures(int scene) { atlas_.forgetLargeUnusedSince(scene); }
+    /// Of those not shown since the start of that scene, those prepared for it among them. What is being
+    /// painted is kept.
+    void forgetLargePictures(int scene) { atlas_.forgetLargeUnshownSince(scene); }
     void end() { batch_.end(); }
     void compileAhead() { batch_.compileAhead(); }
 
