@@ -572,8 +572,10 @@ TEST_F(RenderingTest, EachTargetAndKindOfTextureHasAProgramOfItsOwnAndKeepsIt) {
 TEST_F(RenderingTest, TheProcessOfAWindowHandsBackTheLargeBlocksThatItFrees) {
 #if defined(__GLIBC__)
     // Left to itself the allocator would keep blocks up to the size of the largest one freed in its heap.
-    constexpr std::size_t kLarger = 16 << 20;
-    constexpr std::size_t kLarge = 4 << 20;
+    // Larger than what earlier tests may have left free together in the heap, and below the most to which it
+    // would raise that size.
+    constexpr std::size_t kLarger = 30 << 20;
+    constexpr std::size_t kLarge = 24 << 20;
     void* volatile larger = std::malloc(kLarger);
     std::free(larger);
     const std::size_t mapped = mallinfo2().hblkhd;
