@@ -1,11 +1,25 @@
 #include "support/EngineTest.h"
 
 #include "platform/base/Log.h"
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/Texture.h"
 #include "platform/net/Http.h"
 #include "platform/scene/World.h"
 #include "platform/window/Window.h"
 
 namespace brakmoor {
+
+Bitmap readTexture(const Texture& texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    Bitmap bitmap(texture.size());
+    glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return bitmap;
+}
 
 EngineTest::EngineTest()
     : clock(std::make_shared<ManualClock>(std::chrono::sys_days(std::chrono::year(2024) / 3 / 6) +

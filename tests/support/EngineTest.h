@@ -15,7 +15,12 @@
 
 namespace brakmoor {
 
+class Texture;
 class Window;
+struct Bitmap;
+
+/// What a texture's picture holds, read back from the card.
+Bitmap readTexture(const Texture& texture);
 
 class EngineTest : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <array>
 #include <utility>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -134,11 +135,54 @@ void Camera::render() {
 }
 
 Bitmap Camera::capture(Size2 size, bool smoothEdges) {
-    const auto picture = std::make_shared<RenderTarget>(size, smoothEdges);
+    const auto picture = std::make_shared<RenderTarget>(size);
     const RenderTargetPtr before = std::exchange(target, picture);
-    render();
+    if (!smoothEdges) {
+        render();
+        target = before;
+        return picture->read();
+    }
+    // Drawn at twice the size, a quarter at a time into a target of the picture's own size, and four pixels
+    // made one. The target holds a quarter of what four samples to a pixel would, and is laid out as the
+    // window is, so that the driver draws into it with the window's code.
+    const std::optional<Mat4> ownProjection = customProjection;
+    const Mat4 whole = projectionMatrix();
+    // Colours weighted by opacity, then opacity, for each pixel of the picture.
+    std::vector<std::array<std::uint32_t, 4>> sums(picture->size().x * picture->size().y);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            // Takes that quarter of what the camera sees to the whole of the target; the top row first.
+            Mat4 quarter(1.f);
+            quarter[0][0] = quarter[1][1] = 2.f;
+            quarter[3][0] = column == 0 ? 1.f : -1.f;
+            quarter[3][1] = row == 0 ? -1.f : 1.f;
+            customProjection = quarter * whole;
+            render();
+            const Bitmap drawn = picture->read();
+            for (int y = 0; y < drawn.size.y; ++y) {
+                for (int x = 0; x < drawn.size.x; ++x) {
+                    const Size2 at = (Size2(column, row) * drawn.size + Size2(x, y)) / 2;
+                    const Pixel pixel = drawn.at(x, y);
+                    std::array<std::uint32_t, 4>& sum = sums[at.y * drawn.size.x + at.x];
+                    sum[0] += std::uint32_t{pixel.r} * pixel.a;
+                    sum[1] += std::uint32_t{pixel.g} * pixel.a;
+                    sum[2] += std::uint32_t{pixel.b} * pixel.a;
+                    sum[3] += pixel.a;
+                }
+            }
+        }
+    }
+    customProjection = ownProjection;
     target = before;
-    return picture->read();
+    Bitmap smooth(picture->size());
+    for (std::size_t index = 0; index < sums.size(); ++index) {
+        const std::array<std::uint32_t, 4>& sum = sums[index];
+        const auto colour = [&](int channel) {
+            return static_cast<std::uint8_t>(sum[3] == 0 ? 0 : (sum[channel] + sum[3] / 2) / sum[3]);
+        };
+        smooth.pixels[index] = {colour(0), colour(1), colour(2), static_cast<std::uint8_t>((sum[3] + 2) / 4)};
+    }
+    return smooth;
 }
 
 void Camera::renderInto(const RenderTarget* surface, std::span<const Rect> hidden) {

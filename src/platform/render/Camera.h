@@ -47,7 +47,8 @@ public:
     /// Has the driver compile the shaders of what the camera sees, as its first picture does, but draws
     /// nothing: for a scene that the interface hides for now.
     void compileAhead(const RenderTarget* surface);
-    /// Renders once into a picture of that size; with a clear background it is transparent where nothing is.
+    /// Renders into a picture of that size; with a clear background it is transparent where nothing is.
+    /// Smooth edges take four pictures, each of a quarter at twice the size.
     Bitmap capture(Size2 size, bool smoothEdges = true);
 
     /// Width over height.

@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "platform/graphics/Gl.h"
 #include "platform/graphics/Properties.h"
 #include "platform/graphics/Texture.h"
 #include "support/GameTest.h"
@@ -18,19 +17,7 @@ protected:
             <Quad material="scenery" position="0 0 {}" rotation="90 0 0" scale="8 8 1"/></Object>)",
                                   z));
         runFrames();
-        return read(*shaderGlobals().texture("_GroundMap"));
-    }
-
-    static Bitmap read(const Texture& texture) {
-        GLuint framebuffer = 0;
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
-        Bitmap bitmap(texture.size());
-        glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &framebuffer);
-        return bitmap;
+        return readTexture(*shaderGlobals().texture("_GroundMap"));
     }
 };
 

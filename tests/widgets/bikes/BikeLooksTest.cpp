@@ -30,28 +30,41 @@ TEST_F(BikeLooksTest, EachBikeHasItsOwnPaintAndDecal) {
 TEST_F(BikeLooksTest, PhotosShowOneWholeBikeInItsColourOnAClearGround) {
     useGraphics();
     MultiPlayerRenderCamera& studio = MultiPlayerRenderCamera::instance();
-    Camera& camera = *studio.object().getInChildren<Camera>();
     Bitmap picture;
-    const Subscription peek = camera.rendered.subscribe([&] {
-        camera.target->resolve();
-        picture = camera.target->read();
-    });
+    const auto photograph = [&](const TexturePtr& texture) {
+        picture = readTexture(*texture);
+        return picture.size;
+    };
     const auto countPixels = [&](auto matches) { return std::ranges::count_if(picture.pixels, matches); };
     const auto isGreen = [](Pixel pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 80; };
+    const auto isSolid = [](Pixel pixel) { return pixel.a == 255; };
 
     for (const CarData& record : cars()) {
-        ASSERT_EQ(studio.getCarTexture({.CarModel = record.model, .ColorID = 3})->size(), Size2(600, 570));
+        ASSERT_EQ(photograph(studio.getCarTexture({.CarModel = record.model, .ColorID = 3})),
+                  Size2(600, 570));
         EXPECT_GT(countPixels(isGreen), 2000) << record.model;
         for (int y = 0; y < picture.size.y; ++y) {
             ASSERT_LT(std::max(picture.at(0, y).a, picture.at(picture.size.x - 1, y).a), 40) << record.model;
         }
+        // Its edges are smoothed: where a row passes from the clear ground into the bike, most often the
+        // first pixel is partly covered.
+        int entries = 0;
+        int hard = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 1; x < picture.size.x; ++x) {
+                if (picture.at(x - 1, y).a != 0 || picture.at(x, y).a == 0) continue;
+                ++entries;
+                hard += isSolid(picture.at(x, y)) ? 1 : 0;
+            }
+        }
+        EXPECT_LT(hard * 2, entries) << record.model;
     }
-    // Still in the same frame as the green ones.
-    EXPECT_EQ(studio.getCarTexture(cars().front().model)->size(), Size2(360, 340));
+    EXPECT_EQ(photograph(studio.getCarTexture(cars().front().model)), Size2(360, 340));
     EXPECT_EQ(countPixels(isGreen), 0);
+    EXPECT_GT(countPixels(isSolid), 5000);
 
-    studio.getRivalTexture("rival_01");
-    EXPECT_GT(countPixels([](Pixel pixel) { return pixel.a == 255; }), 10000);
+    photograph(studio.getRivalTexture("rival_01"));
+    EXPECT_GT(countPixels(isSolid), 10000);
 }
 
 }  // namespace
