@@ -44,6 +44,8 @@ void handBackWhatTheSceneHeld() {
     forgetLargePictures(sceneBefore);
     if (!screen().hasGraphics) return;
     ShaderWarmer& warmer = shaderWarmer();
+    // The workers end first, with their contexts: deleting programs whose code a live worker's context held
+    // has crashed the software driver in a later draw.
     warmer.rest();
     warmer.forgetPrograms(Shader::forgetProgramsUnusedSince(sceneBefore));
 }
