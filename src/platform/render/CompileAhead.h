@@ -11,7 +11,9 @@ namespace brakmoor {
 /// After its scene's first frames, hands the warmer the states of each of its `records` in assets/ (one line
 /// each, as `describeDrawState` writes them), one a frame, and then those of the interface's pictures of
 /// every kind, and lets the workers compile them while the scene runs: <CompileAhead
-/// records="shaders/first_race.states shaders/garage.states"/>.
+/// firstRecords="shaders/first_race.states" records="shaders/garage.states"/>. The `firstRecords` go first,
+/// and only the first time in the process: they are for a scene that is then found in the driver's cache, and
+/// linking them at every visit would hold their programs through that scene and the next.
 class CompileAhead : public Component {
 protected:
     void bind(Bindings& scene) override;
@@ -19,7 +21,9 @@ protected:
 
 private:
     Routine noteAll();
+    Routine noteRecord(const std::string& record);
 
+    std::vector<std::string> firstRecords_;
     std::vector<std::string> records_;
 };
 

@@ -395,6 +395,29 @@ TEST_F(RenderingTest,
     EXPECT_TRUE(paintAhead());
 }
 
+TEST_F(RenderingTest, AScenesFirstRecordsAreCompiledAheadOnlyTheFirstTimeInAProcess) {
+    writeAsset("shaders/first.states",
+               "Unlit 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110\n");
+    writeAsset("shaders/every.states",
+               "Transparent 2 false 2305 515 1029 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 011111110\n");
+    for (int visit = 0; visit < 2; ++visit) {
+        show(
+            R"(<Object with="CompileAhead" firstRecords="shaders/first.states" records="shaders/every.states"/>)");
+        // Until the routine has handed over both lines.
+        for (int frame = 0; frame < 8; ++frame) {
+            runFrames();
+            captureScreen();
+        }
+        EXPECT_FALSE(programsOf("Transparent").empty()) << visit;
+        EXPECT_EQ(programsOf("Unlit").empty(), visit > 0) << visit;
+        // Once the last two scenes are others, what it linked is let go of.
+        for (int scene = 0; scene < 3; ++scene) {
+            show("");
+        }
+        ASSERT_TRUE(programsOf("Unlit").empty());
+    }
+}
+
 TEST_F(RenderingTest, ViewportPointsLeadToTheWorldAndBack) {
     loadSceneXml(R"(<Camera position="1 2 3" rotation="10 70 5"/>)");
     Camera& camera = *Camera::main();
