@@ -38,8 +38,7 @@ RenderTarget::RenderTarget(Size2 size, Sampling sampling, PixelOrder order)
     bindWindow();
 }
 
-RenderTarget::RenderTarget(Size2 size, bool smoothEdges)
-    : RenderTarget(size, Samples{smoothEdges ? GL_RGBA8 : GL_NONE}) {}
+RenderTarget::RenderTarget(Size2 size) : RenderTarget(size, Samples{GL_NONE}) {}
 
 // Samples resolve only into a picture of their own format, so those with smooth edges keep the game's.
 RenderTarget::RenderTarget(Size2 size, Samples samples)
@@ -101,13 +100,6 @@ void RenderTarget::clear(Color color) const {
     if (!framebuffer_) return;
     bind();
     clearBound(color);
-}
-
-void RenderTarget::resolve() const {
-    if (!sampledFramebuffer_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::resolveToWindow() const {

@@ -14,8 +14,8 @@ namespace brakmoor {
 
 class RenderTarget {
 public:
-    /// With `smoothEdges` every pixel is sampled four times, and `resolve` must follow the drawing.
-    explicit RenderTarget(Size2 size, bool smoothEdges = false);
+    /// With a depth buffer, laid out as the window is.
+    explicit RenderTarget(Size2 size);
     /// Without a depth buffer, for flat painting.
     RenderTarget(Size2 size, Sampling sampling);
     /// Stands in for the window while edges are smoothed: drawn the right way up, like the window, and
@@ -35,8 +35,6 @@ public:
     void bind() const;
     /// Binds it and wipes it, depth included.
     void clear(Color color) const;
-    /// Brings what was drawn with smooth edges into the texture.
-    void resolve() const;
     /// Brings what was drawn with smooth edges into the window, which must be of the same size.
     void resolveToWindow() const;
     /// Wholly transparent without graphics.

@@ -130,7 +130,6 @@ Animatable::Setter Camera::animatedProperty(std::string_view name) {
 
 void Camera::render() {
     renderInto(target.get());
-    if (target) target->resolve();
     bindWindow();
 }
 

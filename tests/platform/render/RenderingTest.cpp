@@ -524,7 +524,7 @@ TEST_F(RenderingTest, AMirrorHasWhatItsSceneExpectsCompiledOnceItHasDrawnItsFirs
 
 TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
     const RenderTarget picture(Size2(16), Sampling());
-    const RenderTarget smooth(Size2(16), true);
+    const std::unique_ptr<RenderTarget> smooth = RenderTarget::smoothWindow(Size2(16));
     // Laid out as the window is, so that a driver draws into it with the window's code.
     const RenderTarget likeTheWindow(Size2(16));
     CubeFaces faces;
@@ -548,7 +548,7 @@ TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
         {"depth writes", changed([] { glDepthMask(GL_FALSE); })},
         {"winding", changed([] { glFrontFace(GL_CCW); })},
         {"a picture", changed([&] { picture.bind(); })},
-        {"a picture with smooth edges", changed([&] { smooth.bind(); })},
+        {"a picture with smooth edges", changed([&] { smooth->bind(); })},
         {"a picture drawn by a camera", changed([&] { likeTheWindow.texture()->bind(0); })},
         {"another picture", changed([&] { flat.bind(0); })},
     };
