@@ -18,8 +18,9 @@ namespace brakmoor {
 namespace {
 
 /// Each has a context with its own rasteriser, and a driver compiles on one thread for each. Each context
-/// costs some 12 MB.
-constexpr unsigned kMostWorkers = 4;
+/// costs some 12 MB, and what it compiles stays with it for the rest of the scene; two compile a scene's
+/// programs ahead as soon as four do, where the driver's cache has them.
+constexpr unsigned kMostWorkers = 2;
 constexpr int kWorkerWindowSize = 16;
 
 /// The allocator keeps what is freed in its arenas, one for each busy thread, rather than give it back: what
