@@ -57,7 +57,7 @@ RenderTarget::RenderTarget(Size2 size, Samples samples)
     bindWindow();
 }
 
-std::unique_ptr<RenderTarget> RenderTarget::smoothWindow(Size2 size) {
+RenderTarget::Samples RenderTarget::windowSamples() {
     // Samples resolve only into a buffer of their own format.
     GLint windowAlpha = 0;
     if (screen().hasGraphics) {
@@ -65,10 +65,19 @@ std::unique_ptr<RenderTarget> RenderTarget::smoothWindow(Size2 size) {
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
                                               &windowAlpha);
     }
-    std::unique_ptr<RenderTarget> target(
-        new RenderTarget(size, Samples{windowAlpha > 0 ? GL_RGBA8 : GL_RGB8}));
+    return {windowAlpha > 0 ? GL_RGBA8 : GL_RGB8};
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::smoothWindow(Size2 size) {
+    std::unique_ptr<RenderTarget> target(new RenderTarget(size, windowSamples()));
     target->upright_ = true;
     return target;
+}
+
+// A window without alpha would leave its stand-in's samples without the picture's format, and the picture
+// then keeps the game's own, at the cost of code of its own.
+std::unique_ptr<RenderTarget> RenderTarget::smoothPicture(Size2 size) {
+    return std::unique_ptr<RenderTarget>(new RenderTarget(size, Samples{GL_RGBA8}));
 }
 
 RenderTarget::~RenderTarget() {
@@ -100,6 +109,13 @@ void RenderTarget::clear(Color color) const {
     if (!framebuffer_) return;
     bind();
     clearBound(color);
+}
+
+void RenderTarget::resolve() const {
+    if (!sampledFramebuffer_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::resolveToWindow() const {
@@ -152,10 +168,25 @@ Bitmap readWindow() {
     return bitmap;
 }
 
+namespace {
+
+RenderTargetPtr pictureOf(Size2 size, bool smoothEdges) {
+    if (smoothEdges) return RenderTarget::smoothPicture(size);
+    return std::make_shared<RenderTarget>(size);
+}
+
+}  // namespace
+
+PicturePair::PicturePair(Size2 size, bool smoothEdges)
+    : smoothEdges_(smoothEdges),
+      latest_(pictureOf(size, smoothEdges)),
+      other_(pictureOf(size, smoothEdges)) {}
+
 const RenderTargetPtr& PicturePair::drawNext(const std::function<void(const RenderTargetPtr&)>& draw) {
     const std::uint64_t frame = frameTime().frame;
     const bool recent = drawnIn_ && frame <= *drawnIn_ + 1;
     draw(other_);
+    other_->resolve();
     std::swap(latest_, other_);
     drawnIn_ = frame;
     return recent ? other_ : latest_;

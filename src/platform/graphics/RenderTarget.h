@@ -1,5 +1,6 @@
 // A picture with a depth buffer that cameras can draw into instead of the window. One whose edges are not
-// smoothed is laid out as the window is, so that a driver draws into both with the same code.
+// smoothed is laid out as the window is, and one whose edges are as the window's stand-in is while it smooths
+// them, so that a driver draws into both with the same code.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@ public:
     /// Stands in for the window while edges are smoothed: drawn the right way up, like the window, and
     /// resolved straight into it, with no picture between.
     static std::unique_ptr<RenderTarget> smoothWindow(Size2 size);
+    /// Every pixel sampled four times, as in the window's stand-in; `resolve` brings them into the texture.
+    static std::unique_ptr<RenderTarget> smoothPicture(Size2 size);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -35,6 +38,8 @@ public:
     void bind() const;
     /// Binds it and wipes it, depth included.
     void clear(Color color) const;
+    /// Brings what was drawn with smooth edges into the texture.
+    void resolve() const;
     /// Brings what was drawn with smooth edges into the window, which must be of the same size.
     void resolveToWindow() const;
     /// Wholly transparent without graphics.
@@ -46,6 +51,8 @@ private:
         int format;
     };
     RenderTarget(Size2 size, Samples samples);
+    /// Those of the window's buffers.
+    static Samples windowSamples();
     RenderTarget(Size2 size, Sampling sampling, PixelOrder order);
     unsigned attachBuffer(unsigned attachment, unsigned format, int samples) const;
 
@@ -65,10 +72,11 @@ using RenderTargetPtr = std::shared_ptr<RenderTarget>;
 /// be seen.
 class PicturePair {
 public:
-    explicit PicturePair(Size2 size)
-        : latest_(std::make_shared<RenderTarget>(size)), other_(std::make_shared<RenderTarget>(size)) {}
+    /// With `smoothEdges`, each is sampled four times to a pixel.
+    PicturePair(Size2 size, bool smoothEdges);
 
     Size2 size() const { return latest_->size(); }
+    bool smoothEdges() const { return smoothEdges_; }
     /// The one drawn last; empty before the first.
     RenderTargetPtr latest() const { return drawnIn_ ? latest_ : nullptr; }
     /// Draws the next picture with `draw` and gives the one to show in this frame: the one drawn before it,
@@ -77,6 +85,7 @@ public:
     const RenderTargetPtr& drawNext(const std::function<void(const RenderTargetPtr&)>& draw);
 
 private:
+    bool smoothEdges_;
     RenderTargetPtr latest_;
     RenderTargetPtr other_;
     /// The frame that drew `latest_`.

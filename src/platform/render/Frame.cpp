@@ -22,7 +22,7 @@ struct SmoothScreen {
 
 const RenderTarget* smoothScreen() {
     std::unique_ptr<RenderTarget>& target = state<SmoothScreen>().target;
-    if (graphicsSettings().qualityLevel < kSmoothEdgesQuality) {
+    if (!graphicsSettings().smoothEdges()) {
         target.reset();
     } else if (!target || target->size() != screen().size) {
         target = RenderTarget::smoothWindow(screen().size);
@@ -67,6 +67,10 @@ void drawSceneCameras(const std::vector<Camera*>& cameras, const InterfaceCover&
 int GraphicsSettings::shaderQuality() const {
     if (shaderDetailLimit >= kFullDetailLimit) return qualityLevel;
     return std::min(qualityLevel, shaderDetailLimit >= kMediumDetailLimit ? 1 : 0);
+}
+
+bool GraphicsSettings::smoothEdges() const {
+    return qualityLevel >= kSmoothEdgesQuality;
 }
 
 float GraphicsSettings::detailBias() const {

@@ -19,6 +19,8 @@ struct GraphicsSettings {
     float detailBias() const;
     /// Cameras that ask for them show models' plainer forms.
     bool plainModels() const { return qualityLevel <= 1; }
+    /// The window's cameras draw with four samples to a pixel, and so do their mirrors.
+    bool smoothEdges() const;
 };
 
 GraphicsSettings& graphicsSettings();

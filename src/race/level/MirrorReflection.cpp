@@ -84,8 +84,9 @@ void MirrorReflection::reflect(Camera& drawing) {
 }
 
 Camera& MirrorReflection::CreateMirrorObjects(const Camera& viewer) {
-    if (!pictures_ || pictures_->size().x != m_TextureSize) {
-        pictures_.emplace(Size2(m_TextureSize));
+    const bool smoothEdges = graphicsSettings().smoothEdges();
+    if (!pictures_ || pictures_->size().x != m_TextureSize || pictures_->smoothEdges() != smoothEdges) {
+        pictures_.emplace(Size2(m_TextureSize), smoothEdges);
     }
     Handle<Camera>& mirror = m_ReflectionCameras[&viewer];
     if (!mirror) {

@@ -1,6 +1,7 @@
 #include "race/level/MirrorView.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Frame.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Bindings.h"
 
@@ -16,7 +17,7 @@ void MirrorView::bind(Bindings& scene) {
 
 // The picture is made at every enabling, since a change of quality hides the mirrors and shows them again.
 void MirrorView::onEnable() {
-    pictures_.emplace(Size2(m_TextureSize));
+    pictures_.emplace(Size2(m_TextureSize), graphicsSettings().smoothEdges());
     cam->setEnabled(false);
     cam->compilesExpected = true;
     listen(object().getInParents<Renderer>()->willBeDrawn, &MirrorView::render);

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <tuple>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -520,6 +521,28 @@ TEST_F(RenderingTest, AMirrorHasWhatItsSceneExpectsCompiledOnceItHasDrawnItsFirs
     EXPECT_EQ(notedOfThePuff(), forTheWindow);
     mirror.render();
     EXPECT_EQ(notedOfThePuff(), forTheWindow + 1);
+}
+
+TEST_F(RenderingTest, AMirrorWithSmoothEdgesDrawsAsTheWindowsStandInDoesAndShowsWhatItDrew) {
+    const std::unique_ptr<RenderTarget> standIn = RenderTarget::smoothWindow(Size2(16));
+    const auto drawnAs = [](const std::function<void()>& bind) {
+        bind();
+        glFrontFace(GL_CW);
+        Material("Unlit").apply();
+        return DrawState::current();
+    };
+    const DrawState ofTheStandIn = drawnAs([&] { standIn->bind(); });
+    for (const bool smoothEdges : {true, false}) {
+        PicturePair pictures(Size2(16), smoothEdges);
+        DrawState ofTheMirror;
+        const RenderTargetPtr& shown = pictures.drawNext([&](const RenderTargetPtr& into) {
+            ofTheMirror = drawnAs([&] { into->clear(Color{0.f, 1.f, 0.f, 1.f}); });
+        });
+        EXPECT_EQ(ofTheMirror == ofTheStandIn, smoothEdges);
+        const Pixel middle = readTexture(*shown->texture()).at(8, 8);
+        EXPECT_EQ(std::tuple(middle.r, middle.g, middle.a), std::tuple(0, 255, 255)) << smoothEdges;
+    }
+    bindWindow();
 }
 
 TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
