@@ -255,8 +255,9 @@ TEST_F(MapPicturesTest, TheMenusLargePicturesArePaintedBeforeTheirScreensFirstSh
     // What is chosen only as a screen opens, such as the rival on a race's card, is painted then, and is
     // smaller than a crew leader's portrait on a map card, 264 units square.
     constexpr std::int64_t kPortrait = 264 * 264;
-    for (const MenuState screen : {MenuState::MODESELECT, MenuState::GANGS_MENU, MenuState::MISSIONS_MENU,
-                                   MenuState::ONLINE_RACES_MENU}) {
+    for (const MenuState screen :
+         {MenuState::MODESELECT, MenuState::GANGS_MENU, MenuState::FREERIDE_MENU, MenuState::POLICE_MODE_MENU,
+          MenuState::MISSIONS_MENU, MenuState::ONLINE_RACES_MENU}) {
         menuNavigation()->switchTo(screen);
         std::int64_t most = 0;
         // Until what fades in has come.

@@ -25,6 +25,11 @@ namespace {
 
 constexpr float kTrainerRadius = 60.f;
 
+/// The mission that the screen opens on.
+int currentMissionShown() {
+    return std::clamp(DataController::currentMissionId(), 1, MissionsManager::instance()->missions.back().id);
+}
+
 /// Null for anything but a mission's point.
 const Mission* missionOf(const Object& point) {
     int id = 0;
@@ -53,6 +58,8 @@ void MissionsController::bind(Bindings& scene) {
 }
 
 void MissionsController::start() {
+    // Its card is filled for the mission it opens on, so that the card's picture is laid out as it will show.
+    setCurrentRaceInfo(currentMissionShown());
     preparePictures(*container);
 }
 
@@ -88,9 +95,7 @@ void MissionsController::refreshMapRaces() {
 }
 
 void MissionsController::buttonGotoCurrentMission() {
-    const int id =
-        std::clamp(DataController::currentMissionId(), 1, MissionsManager::instance()->missions.back().id);
-    Object& point = *racePoints_->findChild(std::to_string(id));
+    Object& point = *racePoints_->findChild(std::to_string(currentMissionShown()));
     Toggle& toggle = *point.get<Toggle>();
     if (toggle.isOn()) {
         buttonRaceClicked(point);

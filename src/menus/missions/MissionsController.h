@@ -21,7 +21,7 @@ public:
 
 private:
     void bind(Bindings& scene) override;
-    /// The road's pictures are painted while the home screen is up.
+    /// The road's pictures and the card's are painted while the home screen is up.
     void start() override;
     void update() override;
 

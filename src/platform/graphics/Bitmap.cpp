@@ -85,6 +85,12 @@ std::optional<Bitmap> drawSvg(std::string_view svg, Size2 size) {
     return toBitmap(IMG_LoadSizedSVG_RW(streamOf(svg).get(), size.x, size.y));
 }
 
+SvgFit fitSvg(Vec2 own, Size2 size) {
+    const Vec2 fitted = Vec2(glm::min(size, Size2(kLargestPictureSide))) / own;
+    const float scale = std::min(fitted.x, fitted.y);
+    return {scale, Size2(glm::ceil(own * scale))};
+}
+
 std::string encodePng(const Bitmap& bitmap) {
     const Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.size.x,

@@ -41,6 +41,13 @@ inline constexpr int kLargestPictureSide = 4096;
 std::optional<Bitmap> decodePicture(std::string_view bytes);
 /// Draws one of our own SVG files to fit `size`, or at its own size when that is zero.
 std::optional<Bitmap> drawSvg(std::string_view svg, Size2 size = Size2(0));
+/// How `drawSvg` fits a drawing whose root is `own` units large to `size`: in its own proportions, at the
+/// scale of the narrower side, in pixels rounded up.
+struct SvgFit {
+    float scale = 1.f;
+    Size2 size{0};
+};
+SvgFit fitSvg(Vec2 own, Size2 size);
 std::string encodePng(const Bitmap& bitmap);
 
 }  // namespace brakmoor

@@ -1,5 +1,7 @@
 #include "platform/ui/drawing/Atlas.h"
 
+#include <bit>
+
 #include "platform/Process.h"
 
 namespace brakmoor {
@@ -25,7 +27,9 @@ Bitmap withRim(const Bitmap& bitmap) {
 }  // namespace
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {
-    return ((std::hash<const void*>()(key.source) * 31 + key.part) * 131 + key.detail) * 31 + key.outline;
+    const std::size_t hash =
+        ((std::hash<const void*>()(key.source) * 31 + key.part) * 131 + key.detail) * 31 + key.outline;
+    return hash * 131 + std::bit_cast<std::uint32_t>(key.cut);
 }
 
 Atlas::Atlas() {

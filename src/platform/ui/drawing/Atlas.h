@@ -2,6 +2,7 @@
 // most of a screen is one batch, and large ones in textures of their own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -30,6 +31,9 @@ public:
         std::uint32_t part = 0;
         std::int16_t detail = 0;
         std::int16_t outline = 0;
+        /// For a picture painted only in part: how much of it is left out at its left, bottom, right and top,
+        /// in steps that the painter chooses.
+        std::array<std::uint8_t, 4> cut{};
 
         bool operator==(const Key&) const = default;
     };

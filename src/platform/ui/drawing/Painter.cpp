@@ -15,6 +15,9 @@ constexpr float kDetailStep = 1.2f;
 constexpr float kSmallGlyph = 56.f;
 constexpr float kSmallPicture = 128.f;
 constexpr float kOversampling = 1.65f;
+/// A picture shown only in part is painted over that part widened to steps of this many to its side, so that
+/// one which changes size, or its shares a little, keeps its painting.
+constexpr float kCutSteps = 64.f;
 /// Square units.
 constexpr float kLargePanel = 120'000.f;
 constexpr int kLargestGlyph = 400;
@@ -28,6 +31,26 @@ std::int16_t detailFor(float amount) {
 
 float amountAt(int detail) {
     return std::pow(kDetailStep, static_cast<float>(detail));
+}
+
+std::array<std::uint8_t, 4> cutFor(const Rect& part) {
+    // A share on a step, such as a quarter, counts as that step however it was rounded; what it leaves out
+    // is far less than the pixel painted around the part.
+    constexpr float kTolerance = 0.001f;
+    const auto steps = [](float share) {
+        const float step = std::floor(share * kCutSteps + kTolerance);
+        return static_cast<std::uint8_t>(std::clamp(step, 0.f, kCutSteps - 1.f));
+    };
+    return {steps(part.min.x), steps(part.min.y), steps(1.f - part.max().x), steps(1.f - part.max().y)};
+}
+
+Rect partOf(const Atlas::Key& key) {
+    const Vec2 min = Vec2(key.cut[0], key.cut[1]) / kCutSteps;
+    return {min, Vec2(1.f) - Vec2(key.cut[2], key.cut[3]) / kCutSteps - min};
+}
+
+float scaleOf(const Atlas::Key& key) {
+    return amountAt(key.detail) * interfaceScale();
 }
 
 float determinant(Vec2 first, Vec2 second) {
@@ -70,35 +93,46 @@ const Patch& Painter::blank(Vec2 size) const {
 
 void Painter::begin() {
     paintedPixels_ = 0;
-    paintings_.collect(
-        [this](const Atlas::Key& key, const Bitmap& bitmap) { atlas_.add(key, bitmap, false); });
+    // The worker paints only pictures, whose keys hold their sprite.
+    paintings_.collect([this](const Atlas::Key& key, const Bitmap& bitmap) {
+        keep(*static_cast<const Sprite*>(key.source), key, bitmap, false);
+    });
     batch_.begin();
 }
 
-Atlas::Key Painter::keyFor(const Sprite& sprite, Vec2 size, float density) const {
+Atlas::Key Painter::keyFor(const Sprite& sprite, Vec2 size, float density, const Rect& part) const {
     const Vec2 stretch = glm::max(size, Vec2(1.f)) / sprite.size();
     const bool small = std::max(size.x, size.y) * density <= kSmallPicture;
     // Steps count from the picture's own size on this screen, at which it is exact.
     const float scale = std::max(stretch.x, stretch.y) * density / interfaceScale();
     return {&sprite, static_cast<std::uint32_t>(interfaceScale() * 100.f),
-            detailFor(scale * (small ? kOversampling : 1.f))};
+            detailFor(scale * (small ? kOversampling : 1.f)), 0, cutFor(part)};
 }
 
-const Patch& Painter::picture(const Sprite& sprite, Vec2 size) {
+Patch& Painter::keep(const Sprite& sprite, const Atlas::Key& key, const Bitmap& bitmap, bool shown) {
+    Patch& patch = atlas_.add(key, bitmap, shown);
+    // The whole picture's coordinates, which reach beyond the part painted.
+    const Rect painted = sprite.paintedPart(scaleOf(key), partOf(key));
+    patch.area.size /= painted.size;
+    patch.area.min -= Vec2(painted.min.x, 1.f - painted.max().y) * patch.area.size;
+    return patch;
+}
+
+const Patch& Painter::picture(const Sprite& sprite, Vec2 size, const Rect& part) {
     // Whatever shrinks or turns away keeps the picture it has at rest.
-    const Atlas::Key key = keyFor(sprite, size, std::max(pixelsPerUnit(), interfaceScale()));
+    const Atlas::Key key = keyFor(sprite, size, std::max(pixelsPerUnit(), interfaceScale()), part);
     if (const Patch* known = atlas_.find(key)) return *known;
     // Wanted sooner than expected: what the worker has begun is waited for, and the rest painted here.
-    if (const std::optional<Bitmap> prepared = paintings_.claim(key)) return atlas_.add(key, *prepared);
-    const Bitmap bitmap = sprite.draw(amountAt(key.detail) * interfaceScale());
+    if (const std::optional<Bitmap> prepared = paintings_.claim(key)) return keep(sprite, key, *prepared);
+    const Bitmap bitmap = sprite.draw(scaleOf(key), partOf(key));
     paintedPixels_ += static_cast<std::int64_t>(bitmap.size.x) * bitmap.size.y;
-    return atlas_.add(key, bitmap);
+    return keep(sprite, key, bitmap);
 }
 
-void Painter::prepare(const Sprite& sprite, Vec2 size) {
-    const Atlas::Key key = keyFor(sprite, size, interfaceScale());
+void Painter::prepare(const Sprite& sprite, Vec2 size, const Rect& part) {
+    const Atlas::Key key = keyFor(sprite, size, interfaceScale(), part);
     if (paintings_.contains(key) || atlas_.contains(key)) return;
-    paintings_.add(key, sprite.painting(amountAt(key.detail) * interfaceScale()));
+    paintings_.add(key, sprite.painting(scaleOf(key), partOf(key)));
 }
 
 const Patch& Painter::glyph(const Font& font, std::uint32_t glyph, float size, float outline) {
@@ -193,8 +227,8 @@ void Painter::halo(std::span<const Corner> path, float reach, Color color) {
     addRings(white(), path, true, {{-0.5f, 1.f}, {outer * 0.4f, 0.3f}, {outer, 0.f}}, &color);
 }
 
-void preparePicture(const Sprite& sprite, Vec2 size) {
-    if (screen().hasGraphics) state<Painter>().prepare(sprite, size);
+void preparePicture(const Sprite& sprite, Vec2 size, const Rect& part) {
+    if (screen().hasGraphics) state<Painter>().prepare(sprite, size, part);
 }
 
 }  // namespace brakmoor

@@ -64,10 +64,12 @@ public:
     const Patch& white() const { return atlas_.white(); }
     /// For a plain shape of that size in units: a large one is worth a draw call that reads no texture.
     const Patch& blank(Vec2 size) const;
-    /// Detailed enough to be shown at that size in units.
-    const Patch& picture(const Sprite& sprite, Vec2 size);
+    /// Detailed enough to be shown at that size in units. Only the `part` of it that is shown, as shares of
+    /// its sides from the lower left, is painted, widened to steps of its sides; the patch takes the shares
+    /// of the whole picture.
+    const Patch& picture(const Sprite& sprite, Vec2 size, const Rect& part = {Vec2(0.f), Vec2(1.f)});
     /// Starts painting, away from the frames, a picture that will soon be shown at rest at that size.
-    void prepare(const Sprite& sprite, Vec2 size);
+    void prepare(const Sprite& sprite, Vec2 size, const Rect& part = {Vec2(0.f), Vec2(1.f)});
     /// Whether pictures are being painted away from the frames.
     bool preparing() const { return !paintings_.empty(); }
     /// Of the pictures that the drawing since the last `begin` could not find ready and painted itself.
@@ -98,7 +100,9 @@ private:
     std::uint32_t addRings(const Patch& patch, std::span<const Corner> path, bool closed,
                            std::initializer_list<Ring> rings, const Color* color = nullptr);
     void addFan(std::uint32_t first, std::size_t count, std::uint32_t stride);
-    Atlas::Key keyFor(const Sprite& sprite, Vec2 size, float density) const;
+    Atlas::Key keyFor(const Sprite& sprite, Vec2 size, float density, const Rect& part) const;
+    /// Keeps a picture painted for that key.
+    Patch& keep(const Sprite& sprite, const Atlas::Key& key, const Bitmap& bitmap, bool shown = true);
 
     Patch untextured_;
     PaintingQueue paintings_;
@@ -107,8 +111,8 @@ private:
     Batch batch_;
 };
 
-/// Starts painting a picture that is soon to be shown at rest at that size in units, so that its first frame
-/// need not. Without graphics, does nothing.
-void preparePicture(const Sprite& sprite, Vec2 size);
+/// Starts painting a picture that is soon to be shown at rest at that size in units, or the part of it that
+/// will be shown, so that its first frame need not. Without graphics, does nothing.
+void preparePicture(const Sprite& sprite, Vec2 size, const Rect& part = {Vec2(0.f), Vec2(1.f)});
 
 }  // namespace brakmoor

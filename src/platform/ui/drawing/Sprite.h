@@ -26,14 +26,24 @@ public:
     const std::string& name() const { return name_; }
     /// Its own size, in interface units.
     Vec2 size() const;
-    /// At about `scale` pixels to the unit.
-    Bitmap draw(float scale) const;
+    /// At about `scale` pixels to the unit: of all of it, or only of `part`, given as shares of its sides
+    /// from the lower left, widened to `paintedPart`.
+    Bitmap draw(float scale, const Rect& part = {Vec2(0.f), Vec2(1.f)}) const;
     /// The same in two steps: what this gives reads the files it needs and draws, touching nothing else, so
     /// that it may run on another thread.
-    std::function<Bitmap()> painting(float scale) const;
+    std::function<Bitmap()> painting(float scale, const Rect& part = {Vec2(0.f), Vec2(1.f)}) const;
+    /// What those paint of `part`: it widened to whole pixels of the whole picture at that scale, and by one
+    /// more pixel on each side where there is one, so that filtering at its edges finds what it would in the
+    /// whole.
+    Rect paintedPart(float scale, const Rect& part) const;
 
 private:
     enum class Kind { Drawing, Photo, Icon };
+
+    /// What a painting at that scale is asked to fit.
+    Size2 wantedAt(float scale) const;
+    /// The pixels that the whole picture is painted with at that scale.
+    Size2 pixelsAt(float scale) const;
 
     std::string name_;
     std::string file_;

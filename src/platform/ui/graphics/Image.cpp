@@ -5,6 +5,15 @@
 #include "platform/ui/drawing/Sprite.h"
 
 namespace brakmoor {
+namespace {
+
+/// The shares of the picture that lie within the rectangle, from its lower left.
+Rect shownPart(const Rect& rect, const Rect& picture) {
+    const Vec2 min = glm::clamp((rect.min - picture.min) / picture.size, 0.f, 1.f);
+    return {min, glm::clamp((rect.max() - picture.min) / picture.size, min, Vec2(1.f)) - min};
+}
+
+}  // namespace
 
 void Image::bind(Bindings& scene) {
     Graphic::bind(scene);
@@ -105,7 +114,9 @@ void Image::prepare(std::string_view spriteName) const {
     // Else the size that it was last given, shown or not.
     const Vec2 size = fixed ? rules.size : rectTransform().size();
     if (size.x <= 0.f || size.y <= 0.f) return;
-    preparePicture(*sprite, pictureRect({Vec2(0.f), size}, sprite->size()).size);
+    const Rect rect{Vec2(0.f), size};
+    const Rect picture = pictureRect(rect, sprite->size());
+    preparePicture(*sprite, picture.size, shownPart(rect, picture));
 }
 
 void Image::draw(Painter& painter, const Rect& rect) {
@@ -125,7 +136,7 @@ void Image::draw(Painter& painter, const Rect& rect) {
     }
 
     if (shadow_ > 0.f) painter.halo(path_, shadow_, shadowColor);
-    if (hasBody) drawBody(painter, area, picture);
+    if (hasBody) drawBody(painter, area, picture, shownPart(rect, picture));
     if (border_ > 0.f && borderColor.a > 0.f) {
         painter.border(std::span(path_).subspan(pie ? 1 : 0), !pie, border_, borderColor);
     }
@@ -138,14 +149,14 @@ Rect Image::opaquePart(const Rect& rect) const {
     return fills ? shape_.inside(rect) : Rect{};
 }
 
-void Image::drawBody(Painter& painter, const Rect& area, const Rect& picture) {
+void Image::drawBody(Painter& painter, const Rect& area, const Rect& picture, const Rect& shown) {
     for (Corner& corner : path_) {
         const Vec2 within = (corner.position - area.min) / area.size;
         corner.share = (corner.position - picture.min) / picture.size;
         corner.color =
             lerp(gradient_[0], gradient_[1], gradientAcross_ ? within.x : 1.f - within.y) * color();
     }
-    const Patch& patch = sprite_        ? painter.picture(*sprite_, picture.size)
+    const Patch& patch = sprite_        ? painter.picture(*sprite_, picture.size, shown)
                          : raw_.texture ? raw_
                                         : painter.blank(area.size);
     const bool upright = painter.setting.placement.right.y == 0.f && fillFrom_ != FillFrom::Clock;

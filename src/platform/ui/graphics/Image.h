@@ -26,8 +26,8 @@ public:
     void setColor(Color color) override;
     void setGradient(Color from, Color to);
 
-    /// Starts painting its picture for the size that the markup fixes, or else for the size that it was last
-    /// laid out at, so that the frame that first shows it need not.
+    /// Starts painting its picture, or the part of it that it shows, for the size that the markup fixes, or
+    /// else for the size that it was last laid out at, so that the frame that first shows it need not.
     void prepare() const;
     /// The same for a sprite that it is soon to show in place of its own.
     void prepare(std::string_view spriteName) const;
@@ -47,7 +47,9 @@ private:
     /// The same for a picture of that size of its own.
     Rect pictureRect(const Rect& rect, Vec2 own) const;
     Rect filledPart(Rect rect) const;
-    void drawBody(Painter& painter, const Rect& area, const Rect& picture);
+    /// `shown` is the share of the picture within the image's rectangle, the part of it that is painted, so
+    /// that a fill or a shape within the rectangle keeps one painting.
+    void drawBody(Painter& painter, const Rect& area, const Rect& picture, const Rect& shown);
     void drawSliced(Painter& painter, const Rect& rect) const;
 
     const Sprite* sprite_ = nullptr;
