@@ -35,16 +35,16 @@ Atlas::Atlas() {
 void Atlas::startSheet() {
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.patch.texture == sheet_; });
     sheet_ = std::make_shared<Texture>(Bitmap(Size2(kSheetSide)));
-    shelves_ = ShelfPacker(kSheetSide);
+    packer_ = SkylinePacker(kSheetSide);
     white_ = pack(Bitmap(Size2(1), {255, 255, 255, 255}));
 }
 
 Patch Atlas::pack(const Bitmap& bitmap) {
     const Bitmap framed = withRim(bitmap);
-    std::optional<Size2> corner = shelves_.place(framed.size);
+    std::optional<Size2> corner = packer_.place(framed.size);
     if (!corner) {
         startSheet();
-        corner = shelves_.place(framed.size);
+        corner = packer_.place(framed.size);
     }
     sheet_->update(*corner, framed);
     return {sheet_, {Vec2(*corner + 1) / Vec2(kSheetSide), Vec2(bitmap.size) / Vec2(kSheetSide)}};

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/graphics/ShelfPacker.h"
+#include "platform/graphics/SkylinePacker.h"
 #include "platform/graphics/Texture.h"
 
 namespace brakmoor {
@@ -65,7 +65,7 @@ private:
 
     TexturePtr sheet_;
     Patch white_;
-    ShelfPacker shelves_{0};
+    SkylinePacker packer_{0};
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t uses_ = 0;
 };
