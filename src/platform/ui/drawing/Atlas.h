@@ -48,6 +48,12 @@ public:
     /// Forgets the pictures in textures of their own that have not been shown since the start of that scene,
     /// those painted ahead for it among them; a texture lasts as long as someone holds it.
     void forgetLargeUnshownSince(int scene);
+    /// Whether the sheet has room left for what a scene adds to it.
+    bool hasRoomForAScene() const;
+    /// Starts a new sheet at a change of scene if the one in use has no room for another scene, so that the
+    /// old one goes with the scene that ended rather than filling up in the middle of the next. That ends
+    /// every patch on the old sheet.
+    void makeRoomForAScene();
     /// For shapes without a picture.
     const Patch& white() const { return white_; }
 
