@@ -41,7 +41,7 @@ void commitPreferences() {
 void handBackWhatTheSceneHeld() {
     // The scene that ends is counted still.
     const int sceneBefore = frameTime().scenesLoaded - 1;
-    forgetLargePictures(sceneBefore);
+    handBackPictures(sceneBefore);
     if (!screen().hasGraphics) return;
     ShaderWarmer& warmer = shaderWarmer();
     // The workers end first, with their contexts: deleting programs whose code a live worker's context held

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Process.h"
-#include "platform/graphics/ShelfPacker.h"
+#include "platform/graphics/SkylinePacker.h"
 #include "platform/scene/Bindings.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
@@ -35,7 +35,7 @@ public:
         if (const auto known = glyphs_.find(key); known != glyphs_.end()) return &known->second;
         const GlyphPicture picture = font.draw(number, kPixelSize);
         const Size2 room = picture.bitmap.size + 2 * kPadding;
-        const std::optional<Size2> corner = shelves_.place(room);
+        const std::optional<Size2> corner = packer_.place(room);
         if (!corner) return nullptr;
         texture_->update(*corner + kPadding, picture.bitmap);
         const Glyph glyph{{Vec2(*corner), Vec2(room)}, picture.offset + Vec2(-kPadding, kPadding)};
@@ -46,7 +46,7 @@ public:
 private:
     TexturePtr texture_ =
         std::make_shared<Texture>(Bitmap(Size2(kSheetSide), {255, 255, 255, 0}), Sampling{.mipmaps = true});
-    ShelfPacker shelves_{kSheetSide};
+    SkylinePacker packer_{kSheetSide};
     /// By font, which may be a fallback of the sheet's, and the glyph's number in it.
     std::map<std::pair<const Font*, std::uint32_t>, Glyph> glyphs_;
 };

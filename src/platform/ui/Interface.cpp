@@ -211,8 +211,8 @@ void drawInterface(const InterfaceCover& cover) {
     painter.end();
 }
 
-void forgetLargePictures(int scene) {
-    if (screen().hasGraphics) state<Painter>().forgetLargePictures(scene);
+void handBackPictures(int scene) {
+    if (screen().hasGraphics) state<Painter>().handBackPictures(scene);
 }
 
 void compilePicturesAhead() {

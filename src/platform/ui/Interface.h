@@ -47,9 +47,10 @@ void drawInterface(const InterfaceCover& cover);
 void preparePicture(std::string_view name, Vec2 size);
 /// Prepares the pictures of the images in it, shown or not, laid out as they would be if shown.
 void preparePictures(Object& root);
-/// Lets go of the large pictures that have not been shown since the start of that scene, and of those
-/// prepared for screens that did not show.
-void forgetLargePictures(int scene);
+/// At a change of scene: lets go of the large pictures that have not been shown since the start of that
+/// scene, and of those prepared for screens that did not show, and starts the small pictures' sheet anew if
+/// it has no room for another scene.
+void handBackPictures(int scene);
 /// Has the shaders compiled that pictures of every size and kind need, so that the first screen or crash that
 /// shows one does not wait for them, while the frames go by. Without graphics, does nothing.
 void compilePicturesAhead();

@@ -8,6 +8,11 @@ namespace brakmoor {
 namespace {
 
 constexpr int kSheetSide = 2048;
+/// A change of scene starts a new sheet when fewer rows than this are left. Along a player's path one scene
+/// added up to 466 rows, the home screen on which the garage, the store and the online screen opened, and the
+/// sheet then held 1465 to 1480 rows, and no more in later rounds. With a third left, a new sheet began after
+/// each round's such home screen, and the duel that followed painted its glyphs again.
+constexpr int kRoomForAScene = kSheetSide / 4;
 constexpr int kLargestPackedSide = 300;
 /// Of all large pictures together; the one unused for longest goes first.
 constexpr std::int64_t kLargePixelBudget = 24'000'000;
@@ -39,16 +44,16 @@ Atlas::Atlas() {
 void Atlas::startSheet() {
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.patch.texture == sheet_; });
     sheet_ = std::make_shared<Texture>(Bitmap(Size2(kSheetSide)));
-    shelves_ = ShelfPacker(kSheetSide);
+    packer_ = SkylinePacker(kSheetSide);
     white_ = pack(Bitmap(Size2(1), {255, 255, 255, 255}));
 }
 
 Patch Atlas::pack(const Bitmap& bitmap) {
     const Bitmap framed = withRim(bitmap);
-    std::optional<Size2> corner = shelves_.place(framed.size);
+    std::optional<Size2> corner = packer_.place(framed.size);
     if (!corner) {
         startSheet();
-        corner = shelves_.place(framed.size);
+        corner = packer_.place(framed.size);
     }
     sheet_->update(*corner, framed);
     return {sheet_, {Vec2(*corner + 1) / Vec2(kSheetSide), Vec2(bitmap.size) / Vec2(kSheetSide)}};
@@ -73,6 +78,14 @@ void Atlas::forgetLargeUnshownSince(int scene) {
     std::erase_if(entries_, [&](const auto& entry) {
         return entry.second.patch.texture != sheet_ && entry.second.lastShown < scene;
     });
+}
+
+bool Atlas::hasRoomForAScene() const {
+    return packer_.height() + kRoomForAScene <= kSheetSide;
+}
+
+void Atlas::makeRoomForAScene() {
+    if (!hasRoomForAScene()) startSheet();
 }
 
 const Patch* Atlas::find(const Key& key) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/graphics/ShelfPacker.h"
+#include "platform/graphics/SkylinePacker.h"
 #include "platform/graphics/Texture.h"
 
 namespace brakmoor {
@@ -52,6 +52,12 @@ public:
     /// Forgets the pictures in textures of their own that have not been shown since the start of that scene,
     /// those painted ahead for it among them; a texture lasts as long as someone holds it.
     void forgetLargeUnshownSince(int scene);
+    /// Whether the sheet has room left for what a scene adds to it.
+    bool hasRoomForAScene() const;
+    /// Starts a new sheet at a change of scene if the one in use has no room for another scene, so that the
+    /// old one goes with the scene that ended rather than filling up in the middle of the next. That ends
+    /// every patch on the old sheet.
+    void makeRoomForAScene();
     /// For shapes without a picture.
     const Patch& white() const { return white_; }
 
@@ -69,7 +75,7 @@ private:
 
     TexturePtr sheet_;
     Patch white_;
-    ShelfPacker shelves_{0};
+    SkylinePacker packer_{0};
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t uses_ = 0;
 };

@@ -95,6 +95,8 @@ void Batch::flush() {
         upload(GL_ARRAY_BUFFER, vertices_);
         upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+        // Neither its own materials nor a graphic's, which may outlive the scene, keep the texture.
+        material.set("_MainTex", TexturePtr());
     }
     vertices_.clear();
     indices_.clear();
@@ -102,6 +104,7 @@ void Batch::flush() {
 
 void Batch::end() {
     flush();
+    texture_ = nullptr;
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -35,6 +35,8 @@ public:
     std::uint32_t nextIndex() const { return static_cast<std::uint32_t>(vertices_.size()); }
     void add(const InterfaceVertex& vertex) { vertices_.push_back(vertex); }
     void triangle(std::uint32_t first, std::uint32_t second, std::uint32_t third);
+    /// Leaves no texture held, neither here nor in a material, so that one let go of between frames, such as
+    /// the atlas's old sheet at a change of scene, goes then.
     void end();
 
 private:

@@ -50,12 +50,17 @@ public:
 
     /// Takes in the pictures painted meanwhile.
     void begin();
-    /// Of those not shown since the start of that scene, those prepared for it among them. What is being
-    /// painted is kept.
-    void forgetLargePictures(int scene) { atlas_.forgetLargeUnshownSince(scene); }
+    /// Lets go, at a change of scene, of the large pictures not shown since the start of that scene, those
+    /// prepared for it among them, and of a sheet of small ones that has no room for another scene. What is
+    /// being painted is kept.
+    void handBackPictures(int scene) {
+        atlas_.forgetLargeUnshownSince(scene);
+        atlas_.makeRoomForAScene();
+    }
     void end() { batch_.end(); }
     void compileAhead() { batch_.compileAhead(); }
 
+    const Atlas& atlas() const { return atlas_; }
     float pixelsPerUnit() const;
     /// The nearest height that lies between two rows of pixels.
     float snappedHeight(float y) const;
