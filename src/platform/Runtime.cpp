@@ -142,6 +142,7 @@ void Runtime::frame(float realSeconds, bool draw) {
     audio().update();
     layOutInterface();
     if (draw) drawFrame();
+    if (screen().hasGraphics) shaderWarmer().restIfIdle();
     scheduler.runEndOfFrame();
     world.removeDestroyed();
     commitPreferences();

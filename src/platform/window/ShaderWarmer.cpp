@@ -18,7 +18,7 @@ namespace brakmoor {
 namespace {
 
 /// Each has a context with its own rasteriser, and a driver compiles on one thread for each. Each context
-/// costs some 12 MB, and what it compiles stays with it for the rest of the scene; two compile a scene's
+/// costs some 12 MB, and what it compiles stays with it until the workers rest; two compile a scene's
 /// programs ahead as soon as four do, where the driver's cache has them.
 constexpr unsigned kMostWorkers = 2;
 constexpr int kWorkerWindowSize = 16;
@@ -153,7 +153,7 @@ private:
 
 }  // namespace
 
-ShaderWarmer::ShaderWarmer() = default;
+ShaderWarmer::ShaderWarmer(std::chrono::milliseconds idle) : idle_(idle) {}
 
 ShaderWarmer::~ShaderWarmer() {
     rest();
@@ -175,6 +175,16 @@ void ShaderWarmer::rest() {
     owners_.clear();
     stopping_ = false;
     started_ = false;
+}
+
+void ShaderWarmer::restIfIdle() {
+    // Where no worker could be made, none is tried for again.
+    if (workers_.empty()) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!allDone() || std::chrono::steady_clock::now() - lastBusy_ < idle_) return;
+    }
+    rest();
 }
 
 void ShaderWarmer::note() {
@@ -288,6 +298,7 @@ void ShaderWarmer::run(Worker& worker) {
                 const std::scoped_lock lock(mutex_);
                 drawn_ += static_cast<int>(jobs.size());
                 worker.working = false;
+                lastBusy_ = std::chrono::steady_clock::now();
             }
             jobs.clear();
             finished_.notify_all();

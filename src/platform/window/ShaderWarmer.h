@@ -8,6 +8,7 @@
 // With no cache, or no second context, the drawing thread compiles as it did before.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -19,8 +20,12 @@ namespace brakmoor {
 
 class ShaderWarmer {
 public:
+    /// A scene compiles ahead in bursts a frame or so apart, and its workers have done once they have had
+    /// nothing to do for this long.
+    static constexpr std::chrono::milliseconds kIdle{1000};
+
     /// With no current context, or none that can share its objects, the warmer has no workers.
-    ShaderWarmer();
+    explicit ShaderWarmer(std::chrono::milliseconds idle = kIdle);
     ~ShaderWarmer();
     ShaderWarmer(const ShaderWarmer&) = delete;
     ShaderWarmer& operator=(const ShaderWarmer&) = delete;
@@ -38,6 +43,12 @@ public:
     /// drawing thread then finds in the driver's disk cache. The next flush with something to do starts them
     /// again.
     void rest();
+    /// Rests once the workers have had nothing to do for the idle time: what their contexts hold is then of
+    /// no more use, since the drawing thread's own draws load what they compiled from the driver's cache.
+    /// Made on the drawing thread between frames, since ending a context frees what programs share.
+    void restIfIdle();
+    /// How many workers there are, each with its context.
+    int workers() const { return static_cast<int>(workers_.size()); }
 
     /// Forgets the states noted of these programs, which are gone: the card may give a new one the same name.
     void forgetPrograms(const std::vector<unsigned>& programs);
@@ -56,6 +67,9 @@ private:
     /// Under the lock.
     bool allDone() const;
 
+    std::chrono::milliseconds idle_;
+    /// When the workers last had something to do.
+    std::chrono::steady_clock::time_point lastBusy_;
     bool started_ = false;
     std::vector<DrawState> seen_;
     std::vector<DrawState> pending_;

@@ -489,6 +489,29 @@ TEST_F(RenderingTest, ACamerasFirstPictureHasItsShadersCompiledAheadOnceForEachS
     EXPECT_EQ(warmer.drawn(), firstPicture + 1);
 }
 
+TEST_F(RenderingTest, TheWarmersWorkersEndOnceIdleAndStartAgainForMore) {
+    const auto noteAndFlush = [](ShaderWarmer& warmer, const char* material) {
+        Material(material).apply();
+        warmer.note();
+        warmer.flush();
+    };
+    ShaderWarmer patient(std::chrono::hours(1));
+    noteAndFlush(patient, "Unlit");
+    ASSERT_GT(patient.workers(), 0);
+    patient.restIfIdle();
+    EXPECT_GT(patient.workers(), 0);
+
+    ShaderWarmer eager(std::chrono::milliseconds(0));
+    noteAndFlush(eager, "Unlit");
+    const int workers = eager.workers();
+    eager.restIfIdle();
+    EXPECT_EQ(eager.workers(), 0);
+    noteAndFlush(eager, "Transparent");
+    EXPECT_EQ(eager.workers(), workers);
+    EXPECT_EQ(eager.drawn(), 2);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(RenderingTest, AHiddenSceneHasItsShadersCompiledOnceTheCoverHasShown) {
     show(R"(<Quad material="unlit" color="#ff0000" position="0 0 1"/>
             <Canvas><Panel color="#204060"/></Canvas>)");
