@@ -175,6 +175,7 @@ void ShaderWarmer::rest() {
     owners_.clear();
     stopping_ = false;
     started_ = false;
+    restedIdle_ = false;
 }
 
 void ShaderWarmer::restIfIdle() {
@@ -185,6 +186,7 @@ void ShaderWarmer::restIfIdle() {
         if (!allDone() || std::chrono::steady_clock::now() - lastBusy_ < idle_) return;
     }
     rest();
+    restedIdle_ = true;
 }
 
 void ShaderWarmer::note() {
@@ -215,6 +217,9 @@ void ShaderWarmer::flush(bool wait) {
         finished_.wait(lock, [this] { return allDone(); });
     };
     if (pending_.empty()) return waitForAll();
+    // Starting the workers again takes a frame longer than the drawing thread takes to load a few late states
+    // from the driver's cache, so a frame that would wait for them does without.
+    if (!started_ && wait && restedIdle_) return pending_.clear();
     if (!started_) startWorkers();
     if (workers_.empty()) return pending_.clear();
     {

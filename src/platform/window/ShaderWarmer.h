@@ -45,7 +45,8 @@ public:
     void rest();
     /// Rests once the workers have had nothing to do for the idle time: what their contexts hold is then of
     /// no more use, since the drawing thread's own draws load what they compiled from the driver's cache.
-    /// Made on the drawing thread between frames, since ending a context frees what programs share.
+    /// Made on the drawing thread between frames, since ending a context frees what programs share. Until
+    /// the next rest, only a flush that does not wait starts them again.
     void restIfIdle();
     /// How many workers there are, each with its context.
     int workers() const { return static_cast<int>(workers_.size()); }
@@ -71,6 +72,8 @@ private:
     /// When the workers last had something to do.
     std::chrono::steady_clock::time_point lastBusy_;
     bool started_ = false;
+    /// Rested for want of work, and not since at a change of scene.
+    bool restedIdle_ = false;
     std::vector<DrawState> seen_;
     std::vector<DrawState> pending_;
     std::vector<std::unique_ptr<Worker>> workers_;

@@ -490,10 +490,10 @@ TEST_F(RenderingTest, ACamerasFirstPictureHasItsShadersCompiledAheadOnceForEachS
 }
 
 TEST_F(RenderingTest, TheWarmersWorkersEndOnceIdleAndStartAgainForMore) {
-    const auto noteAndFlush = [](ShaderWarmer& warmer, const char* material) {
+    const auto noteAndFlush = [](ShaderWarmer& warmer, const char* material, bool wait = true) {
         Material(material).apply();
         warmer.note();
-        warmer.flush();
+        warmer.flush(wait);
     };
     ShaderWarmer patient(std::chrono::hours(1));
     noteAndFlush(patient, "Unlit");
@@ -506,8 +506,12 @@ TEST_F(RenderingTest, TheWarmersWorkersEndOnceIdleAndStartAgainForMore) {
     const int workers = eager.workers();
     eager.restIfIdle();
     EXPECT_EQ(eager.workers(), 0);
+    // A frame that would wait leaves a late state to the drawing thread.
     noteAndFlush(eager, "Transparent");
+    EXPECT_EQ(eager.workers(), 0);
+    noteAndFlush(eager, "Additive", false);
     EXPECT_EQ(eager.workers(), workers);
+    eager.flush();
     EXPECT_EQ(eager.drawn(), 2);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
