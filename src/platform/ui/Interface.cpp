@@ -215,6 +215,11 @@ void handBackPictures(int scene) {
     if (screen().hasGraphics) state<Painter>().handBackPictures(scene);
 }
 
+void handBackPicture(std::string_view sprite) {
+    const Sprite* const found = Sprite::find(sprite);
+    if (screen().hasGraphics && found) state<Painter>().handBackPicture(*found);
+}
+
 void compilePicturesAhead() {
     if (screen().hasGraphics) state<Painter>().compileAhead();
 }

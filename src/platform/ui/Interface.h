@@ -51,6 +51,9 @@ void preparePictures(Object& root);
 /// scene, and of those prepared for screens that did not show, and starts the small pictures' sheet anew if
 /// it has no room for another scene.
 void handBackPictures(int scene);
+/// Lets go at once of the large paintings of that picture, for one shown only for a while, such as a cover
+/// while a scene loads, which a change of scene would keep through two more scenes.
+void handBackPicture(std::string_view sprite);
 /// Has the shaders compiled that pictures of every size and kind need, so that the first screen or crash that
 /// shows one does not wait for them, while the frames go by. Without graphics, does nothing.
 void compilePicturesAhead();

@@ -6,6 +6,7 @@
 #include "core/player/DataController.h"
 #include "core/racing/RacingController.h"
 #include "platform/scene/Bindings.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "widgets/bikes/MultiPlayerRenderCamera.h"
@@ -75,7 +76,11 @@ void LoadingController::hide() {
     if (!instance()) return;
     instance()->loadingContainer->setActive(false);
     if (instance()->racingContainer) instance()->racingContainer->setActive(false);
-    if (instance()->flagContainer) instance()->flagContainer->object().setActive(false);
+    if (Image* place = instance()->flagContainer.get()) {
+        place->object().setActive(false);
+        // Each load shows its own place, and a change of scene would keep the last two.
+        handBackPicture(place->spriteName());
+    }
 }
 
 bool LoadingController::isOpen() {

@@ -394,6 +394,15 @@ TEST_F(RenderingTest,
     EXPECT_FALSE(paintAhead()) << "painted once within a scene";
     show(green + canvas);
     EXPECT_TRUE(paintAhead());
+
+    // A picture handed back goes at once, and is painted anew when it shows again.
+    show(picture);
+    captureScreen();
+    captureScreen();
+    ASSERT_EQ(painter.paintedPixels(), 0);
+    handBackPicture("avatar0");
+    captureScreen();
+    EXPECT_GT(painter.paintedPixels(), 300 * 300);
 }
 
 TEST_F(RenderingTest, AScenesFirstRecordsAreCompiledAheadOnlyTheFirstTimeInAProcess) {

@@ -80,6 +80,12 @@ void Atlas::forgetLargeUnshownSince(int scene) {
     });
 }
 
+void Atlas::forgetLarge(const void* source) {
+    std::erase_if(entries_, [&](const auto& entry) {
+        return entry.second.patch.texture != sheet_ && entry.first.source == source;
+    });
+}
+
 bool Atlas::hasRoomForAScene() const {
     return packer_.height() + kRoomForAScene <= kSheetSide;
 }

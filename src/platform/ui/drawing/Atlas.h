@@ -52,6 +52,8 @@ public:
     /// Forgets the pictures in textures of their own that have not been shown since the start of that scene,
     /// those painted ahead for it among them; a texture lasts as long as someone holds it.
     void forgetLargeUnshownSince(int scene);
+    /// Forgets the pictures of that source in textures of their own.
+    void forgetLarge(const void* source);
     /// Whether the sheet has room left for what a scene adds to it.
     bool hasRoomForAScene() const;
     /// Starts a new sheet at a change of scene if the one in use has no room for another scene, so that the

@@ -57,6 +57,8 @@ public:
         atlas_.forgetLargeUnshownSince(scene);
         atlas_.makeRoomForAScene();
     }
+    /// Lets go at once of the large paintings of a picture that is no longer shown.
+    void handBackPicture(const Sprite& sprite) { atlas_.forgetLarge(&sprite); }
     void end() { batch_.end(); }
     void compileAhead() { batch_.compileAhead(); }
 
