@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Bindings.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -21,7 +22,8 @@ void AdScreen::bind(Bindings& scene) {
 
 void AdScreen::start() {
     // A generator of its own, so that an ad never shifts the game's draws.
-    cards_->child(Random(utcTimestamp()).range(0, cards_->childCount())).setActive(true);
+    shown_ = &cards_->child(Random(utcTimestamp()).range(0, cards_->childCount()));
+    shown_->setActive(true);
 }
 
 void AdScreen::update() {
@@ -39,6 +41,12 @@ void AdScreen::update() {
 }
 
 void AdScreen::closeAd() {
+    // Its card's place is painted for this showing, and a change of scene would keep it through two more.
+    if (shown_) {
+        shown_->forEach([](Object& part) {
+            if (const Image* image = part.get<Image>()) handBackPicture(image->spriteName());
+        });
+    }
     object().destroy();
     const auto& adEvent = service<AdService>().adEvent;
     if (format_ == AdFormat::RewardedVideo && elapsed_ >= duration_)

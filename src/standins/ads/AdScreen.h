@@ -23,6 +23,7 @@ private:
     float duration_ = 0.f;
     float elapsed_ = 0.f;
     Handle<Object> cards_;
+    Handle<Object> shown_;
     Handle<Object> running_;
     Handle<Object> finished_;
     Handle<Image> progress_;
