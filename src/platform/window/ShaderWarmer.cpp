@@ -4,15 +4,12 @@
 #include <functional>
 #include <thread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <SDL.h>
 
 #include "platform/Process.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/system/Memory.h"
 
 namespace brakmoor {
 namespace {
@@ -22,16 +19,6 @@ namespace {
 /// programs ahead as soon as four do, where the driver's cache has them.
 constexpr unsigned kMostWorkers = 2;
 constexpr int kWorkerWindowSize = 16;
-
-/// The allocator keeps what is freed in its arenas, one for each busy thread, rather than give it back: what
-/// the driver's compiler used in a worker and what the scene before left behind would stay with the process,
-/// on top of the next scene load. A worker gives it back after each of its batches, which come with scene
-/// loads, once the drawing thread no longer waits for it.
-void giveBackFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace
 
@@ -307,6 +294,9 @@ void ShaderWarmer::run(Worker& worker) {
             }
             jobs.clear();
             finished_.notify_all();
+            // What the driver's compiler used, and what the scene before left free, would else stay with the
+            // process under the next scene's load. Batches come with scene loads, and the drawing thread no
+            // longer waits.
             giveBackFreedMemory();
         }
     }

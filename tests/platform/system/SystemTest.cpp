@@ -1,4 +1,13 @@
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
 #include "platform/system/Browser.h"
+#include "platform/system/Memory.h"
 #include "platform/system/SystemClock.h"
 #include "support/EngineTest.h"
 
@@ -31,6 +40,32 @@ TEST_F(SystemTest, TheDevicesTrustedTimeGoesByTheBootTimeNotedEarlier) {
         writeFile(note, written.substr(0, gap) + std::to_string(std::stoi(written.substr(gap)) - 86400)));
     SystemClock second(dataFolder());
     EXPECT_LT(abs(second.trustedTime() + 24h - second.deviceTime()), 2s);
+}
+
+/// Of this process, in bytes.
+std::size_t residentMemory() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(Memory, WhatIsFreedInTheMiddleOfTheHeapGoesBackToTheMachine) {
+#if defined(__GLIBC__)
+    // Blocks too small for pages of their own, below one that keeps the heap from shrinking at its end.
+    constexpr std::size_t kBlock = 8 << 10;
+    constexpr std::size_t kBlocks = 4096;
+    std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+    for (auto& block : blocks) {
+        block = std::make_unique<char[]>(kBlock);
+        std::memset(block.get(), 1, kBlock);
+    }
+    const auto after = std::make_unique<char[]>(kBlock);
+    blocks.clear();
+    const std::size_t before = residentMemory();
+    giveBackFreedMemory();
+    EXPECT_GT(before, residentMemory() + kBlocks * kBlock / 2);
+#endif
 }
 
 TEST(Dates, OnlyWellFormedDatesAreRead) {
