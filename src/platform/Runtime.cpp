@@ -36,12 +36,14 @@ void commitPreferences() {
 }
 
 /// Lets go of what only the scenes before the last two used, before the next scene takes its own; the next
-/// paints or links again what it needs of that. Else every place and screen visited would stay with the
-/// process, while the menus and a race, each the scene before the other, keep what they share and show.
+/// paints, links or loads again what it needs of that. Else every place and screen visited would stay with
+/// the process, while the menus and a race, each the scene before the other, keep what they share, show and
+/// play.
 void handBackWhatTheSceneHeld() {
     // The scene that ends is counted still.
     const int sceneBefore = frameTime().scenesLoaded - 1;
     handBackPictures(sceneBefore);
+    audio().handBackClips(sceneBefore);
     if (!screen().hasGraphics) return;
     ShaderWarmer& warmer = shaderWarmer();
     // The workers end first, with their contexts: deleting programs whose code a live worker's context held

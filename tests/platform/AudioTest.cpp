@@ -9,6 +9,7 @@ class AudioTest : public EngineTest {
 protected:
     void prepare() override {
         writeAsset("sounds/test/hum.xml", R"(<Sound length="0.5" loop="true"><drone pitch="400"/></Sound>)");
+        writeAsset("sounds/test/beep.xml", R"(<Sound length="0.1"><drone pitch="800"/></Sound>)");
     }
 
     struct Heard {
@@ -66,6 +67,44 @@ TEST_F(AudioTest, WithoutADeviceASourceStillPlaysPausesAndEnds) {
     EXPECT_TRUE(hum.isPlaying());
     runSeconds(0.15f);
     EXPECT_FALSE(hum.isPlaying());
+}
+
+TEST_F(AudioTest, TheDeviceHasAClipsSamplesFromWhenItPlaysUntilTheLastTwoScenesDidNot) {
+    ASSERT_TRUE(audio().open(AudioOutput::Loopback));
+    const std::string humming =
+        R"(<AudioListener/><AudioSource name="hum" clip="test/hum" loop="true" playOnEnable="true"/>)";
+    loadSceneXml(humming);
+    const AudioClip& hum = audio().clip("test/hum");
+    ASSERT_NE(hum.buffer, 0u);
+    // What is only named has none.
+    loadSceneXml(R"(<AudioSource clip="test/beep"/>)");
+    EXPECT_EQ(audio().clip("test/beep").buffer, 0u);
+    loadSceneXml(humming);
+    // What plays keeps its samples.
+    audio().handBackClips(frameTime().scenesLoaded + 1);
+    EXPECT_NE(hum.buffer, 0u);
+    EXPECT_NEAR(listen().hertz, 400.f, 6.f);
+
+    // The menus and a race are each the scene before the other.
+    for (int scene = 0; scene < 2; ++scene) {
+        loadSceneXml("<AudioListener/>");
+        EXPECT_NE(hum.buffer, 0u) << scene;
+    }
+    loadSceneXml("<AudioListener/>");
+    EXPECT_EQ(hum.buffer, 0u);
+
+    // Named again, or played by a source that held it all along.
+    loadSceneXml(humming);
+    EXPECT_NEAR(listen().hertz, 400.f, 6.f);
+    for (int scene = 0; scene < 3; ++scene) {
+        loadSceneXml(R"(<AudioListener/><AudioSource name="quiet"/>)");
+    }
+    ASSERT_EQ(hum.buffer, 0u);
+    AudioSource& quiet = *findObject("quiet")->get<AudioSource>();
+    quiet.clip = &hum;
+    quiet.loop = true;
+    quiet.play();
+    EXPECT_NEAR(listen().hertz, 400.f, 6.f);
 }
 
 TEST_F(AudioTest, NoSoundOfTheGameClicksWhereItEndsOrLoops) {

@@ -1,5 +1,7 @@
 #include "platform/audio/Audio.h"
 
+#include <algorithm>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
@@ -57,18 +59,35 @@ bool Audio::hasClip(const std::string& name) {
 
 const AudioClip& Audio::clip(const std::string& name) {
     if (const auto known = clips_.find(name); known != clips_.end()) return known->second;
-    const Samples samples = loadSound(assets(), name);
-    AudioClip clip{name, samples.length()};
-    if (context_) {
-        alGenBuffers(1, &clip.buffer);
-        alBufferData(clip.buffer, samples.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                     samples.values.data(),
-                     static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)), kSampleRate);
-    }
-    return clips_[name] = clip;
+    // A race names all its music and plays one piece: the device has the samples once they play.
+    return clips_[name] = AudioClip{name, loadSound(assets(), name).length()};
 }
 
-void Audio::startVoice(AudioSource& source, const AudioClip& clip, bool oneShot) {
+void Audio::fill(AudioClip& clip) {
+    clip.lastScene = frameTime().scenesLoaded;
+    if (clip.buffer != 0 || !context_) return;
+    const Samples samples = loadSound(assets(), clip.name);
+    alGenBuffers(1, &clip.buffer);
+    alBufferData(clip.buffer, samples.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                 samples.values.data(), static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)),
+                 kSampleRate);
+}
+
+void Audio::handBackClips(int scene) {
+    if (!context_) return;
+    for (auto& [name, clip] : clips_) {
+        const bool playing =
+            std::ranges::any_of(voices_, [&](const Voice& voice) { return voice.clip == &clip; });
+        if (clip.buffer == 0 || clip.lastScene >= scene || playing) continue;
+        alDeleteBuffers(1, &clip.buffer);
+        clip.buffer = 0;
+    }
+}
+
+void Audio::startVoice(AudioSource& source, const AudioClip& played, bool oneShot) {
+    // Every clip is the Runtime's, and its samples may have been handed back since the source took it.
+    AudioClip& clip = clips_.at(played.name);
+    fill(clip);
     Voice& voice = voices_.emplace_back(Voice{.source = &source, .clip = &clip, .oneShot = oneShot});
     if (!context_) return;
     alGenSources(1, &voice.id);

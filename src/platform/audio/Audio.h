@@ -15,12 +15,15 @@ namespace brakmoor {
 
 class AudioSource;
 
-/// A sound ready to play; it lives as long as the Runtime.
+/// A sound ready to play; it lives as long as the Runtime, its samples as long as scenes play it.
 struct AudioClip {
     std::string name;
     /// Seconds.
     float length = 0.f;
+    /// The device's copy of the samples, from when it first plays until it is handed back.
     unsigned buffer = 0;
+    /// The number of the scene that last played it; -1 until one does.
+    int lastScene = -1;
 };
 
 enum class AudioOutput {
@@ -42,6 +45,9 @@ public:
     /// The recipe assets/sounds/`name`.xml. Throws LoadError.
     const AudioClip& clip(const std::string& name);
     static bool hasClip(const std::string& name);
+    /// Lets the device go of the samples of the clips that neither that scene nor one after it played, and
+    /// that nothing plays now: a piece of music is some 7–10 MB.
+    void handBackClips(int scene);
 
     /// Once a frame: hands the sources' settings to the device and notices which have ended.
     void update();
@@ -67,6 +73,8 @@ private:
         bool paused = false;
     };
 
+    /// Hands the device the clip's samples if it has none, and notes that the scene plays it.
+    void fill(AudioClip& clip);
     void startVoice(AudioSource& source, const AudioClip& clip, bool oneShot);
     void stopVoices(const AudioSource& source, bool oneShotsToo);
     void setPaused(Voice& voice, bool paused) const;
