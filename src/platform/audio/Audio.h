@@ -46,7 +46,7 @@ public:
     const AudioClip& clip(const std::string& name);
     static bool hasClip(const std::string& name);
     /// Lets the device go of the samples of the clips that neither that scene nor one after it played, and
-    /// that nothing plays now: a piece of music is some 7–10 MB.
+    /// that nothing plays now: a piece of music is 3–10 MB.
     void handBackClips(int scene);
 
     /// Once a frame: hands the sources' settings to the device and notices which have ended.
