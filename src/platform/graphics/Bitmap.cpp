@@ -50,14 +50,18 @@ bool jpegFits(std::string_view bytes) {
 }
 
 std::optional<Bitmap> toBitmap(SDL_Surface* decoded) {
-    const Surface source(decoded, &SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       &SDL_FreeSurface);
-    if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
-    Bitmap bitmap({rgba->w, rgba->h});
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::byte*>(rgba->pixels) + y * rgba->pitch;
-        std::copy_n(reinterpret_cast<const Pixel*>(row), rgba->w, &bitmap.at(0, y));
+    Surface source(decoded, &SDL_FreeSurface);
+    if (!source || source->w == 0 || source->h == 0) return std::nullopt;
+    // A palette, or a colour keyed as clear, takes a converted surface; others go straight into the bitmap,
+    // since a copy in between would be one more picture's worth at the moment of most.
+    if (SDL_ISPIXELFORMAT_INDEXED(source->format->format) || SDL_HasColorKey(source.get())) {
+        source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!source) return std::nullopt;
+    }
+    Bitmap bitmap({source->w, source->h});
+    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), source->w * 4) != 0) {
+        return std::nullopt;
     }
     return bitmap;
 }
