@@ -1,14 +1,21 @@
 #include "platform/window/ShaderWarmer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "platform/Process.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/system/Memory.h"
 
 namespace brakmoor {
@@ -20,12 +27,29 @@ namespace {
 constexpr unsigned kMostWorkers = 2;
 constexpr int kWorkerWindowSize = 16;
 
+/// The same number for the same state in every launch, and 0 for a state whose program or textures are not
+/// the game's own.
+std::uint64_t lastingKey(const DrawState& state) {
+    const std::optional<std::string> line = describeDrawState(state);
+    if (!line) return 0;
+    // A shader whose source has changed is new to the driver.
+    const std::string shader = line->substr(0, line->find(' '));
+    return hashText(*line, hashText(assets().read(fmt::format("shaders/{}.glsl", shader))));
+}
+
+std::string glText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
 }  // namespace
 
 struct ShaderWarmer::Worker {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::vector<DrawState> jobs;
+    /// Of the jobs, in the same order.
+    std::vector<std::uint64_t> keys;
     bool working = false;
     std::thread thread;
 };
@@ -140,7 +164,45 @@ private:
 
 }  // namespace
 
-ShaderWarmer::ShaderWarmer(std::chrono::milliseconds idle) : idle_(idle) {}
+ShaderWarmer::ShaderWarmer(std::chrono::milliseconds idle, std::string note)
+    : idle_(idle), note_(std::move(note)) {}
+
+std::string ShaderWarmer::defaultNote() {
+    if (!hasRuntime() || dataFolder().empty()) return {};
+    return (std::filesystem::path(dataFolder()) / "compiled_states.txt").string();
+}
+
+void ShaderWarmer::readNote() {
+    driver_ = fmt::format("{} | {} | {}", glText(GL_VENDOR), glText(GL_RENDERER), glText(GL_VERSION));
+    const std::optional<std::string> text = note_.empty() ? std::nullopt : readFile(note_);
+    if (!text) return;
+    std::string_view lines = *text;
+    const auto nextLine = [&] {
+        const std::size_t end = std::min(lines.find('\n'), lines.size());
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+        return line;
+    };
+    // What another driver compiled is not in this one's cache.
+    if (nextLine() != driver_) return;
+    while (!lines.empty()) {
+        const std::string_view line = nextLine();
+        std::uint64_t key = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), key, 16);
+        if (error == std::errc() && end == line.data() + line.size() && key != 0) compiled_.insert(key);
+    }
+}
+
+void ShaderWarmer::writeNote() {
+    if (!compiledMore_ || note_.empty()) return;
+    compiledMore_ = false;
+    std::string text = driver_ + '\n';
+    for (const std::uint64_t key : compiled_) {
+        text += fmt::format("{:016x}\n", key);
+    }
+    // Without it, the next launch compiles ahead as this one did.
+    static_cast<void>(writeFile(note_, text));
+}
 
 ShaderWarmer::~ShaderWarmer() {
     rest();
@@ -163,6 +225,7 @@ void ShaderWarmer::rest() {
     stopping_ = false;
     started_ = false;
     restedIdle_ = false;
+    writeNote();
 }
 
 void ShaderWarmer::restIfIdle() {
@@ -182,14 +245,29 @@ void ShaderWarmer::note() {
 
 void ShaderWarmer::note(const DrawState& state) {
     if (state.program == 0 || std::ranges::find(seen_, state) != seen_.end()) return;
+    if (driver_.empty()) readNote();
     seen_.push_back(state);
+    const std::uint64_t key = lastingKey(state);
+    // The drawing thread loads it from the driver's cache, where a worker put it in an earlier launch.
+    if (key != 0) {
+        const std::scoped_lock lock(mutex_);
+        if (compiled_.contains(key)) return;
+    }
     pending_.push_back(state);
+    pendingKeys_.push_back(key);
 }
 
 void ShaderWarmer::forgetPrograms(const std::vector<unsigned>& programs) {
     const auto gone = [&](const DrawState& state) { return std::ranges::count(programs, state.program) > 0; };
     std::erase_if(seen_, gone);
-    std::erase_if(pending_, gone);
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < pending_.size(); ++index) {
+        if (gone(pending_[index])) continue;
+        pending_[kept] = pending_[index];
+        pendingKeys_[kept++] = pendingKeys_[index];
+    }
+    pending_.resize(kept);
+    pendingKeys_.resize(kept);
 }
 
 bool ShaderWarmer::allDone() const {
@@ -206,22 +284,28 @@ void ShaderWarmer::flush(bool wait) {
     if (pending_.empty()) return waitForAll();
     // Starting the workers again takes a frame longer than the drawing thread takes to load a few late states
     // from the driver's cache, so a frame that would wait for them does without.
-    if (!started_ && wait && restedIdle_) return pending_.clear();
+    const auto dropPending = [this] {
+        pending_.clear();
+        pendingKeys_.clear();
+    };
+    if (!started_ && wait && restedIdle_) return dropPending();
     if (!started_) startWorkers();
-    if (workers_.empty()) return pending_.clear();
+    if (workers_.empty()) return dropPending();
     {
         const std::scoped_lock lock(mutex_);
         // A driver's code for one shader is not to be made by two contexts at once, so each program goes to
         // one worker, and stays with it: the most wanted first, each to the worker with the least to do.
-        std::vector<std::vector<DrawState>> byProgram;
-        for (const DrawState& state : pending_) {
-            const auto same = [&](const auto& group) { return group.front().program == state.program; };
+        using Group = std::vector<std::size_t>;
+        std::vector<Group> byProgram;
+        for (std::size_t index = 0; index < pending_.size(); ++index) {
+            const unsigned program = pending_[index].program;
+            const auto same = [&](const Group& group) { return pending_[group.front()].program == program; };
             const auto found = std::ranges::find_if(byProgram, same);
-            found == byProgram.end() ? byProgram.push_back({state}) : found->push_back(state);
+            found == byProgram.end() ? byProgram.push_back({index}) : found->push_back(index);
         }
-        std::ranges::stable_sort(byProgram, std::greater{}, &std::vector<DrawState>::size);
-        for (const std::vector<DrawState>& group : byProgram) {
-            const unsigned program = group.front().program;
+        std::ranges::stable_sort(byProgram, std::greater{}, &Group::size);
+        for (const Group& group : byProgram) {
+            const unsigned program = pending_[group.front()].program;
             auto owner = std::ranges::find(owners_, program, &std::pair<unsigned, Worker*>::first);
             if (owner == owners_.end()) {
                 Worker* idlest =
@@ -230,10 +314,13 @@ void ShaderWarmer::flush(bool wait) {
                     })->get();
                 owner = owners_.insert(owners_.end(), {program, idlest});
             }
-            owner->second->jobs.insert(owner->second->jobs.end(), group.begin(), group.end());
+            for (const std::size_t index : group) {
+                owner->second->jobs.push_back(pending_[index]);
+                owner->second->keys.push_back(pendingKeys_[index]);
+            }
         }
     }
-    pending_.clear();
+    dropPending();
     wake_.notify_all();
     waitForAll();
 }
@@ -269,12 +356,14 @@ void ShaderWarmer::run(Worker& worker) {
     {
         const Speck speck;
         std::vector<DrawState> jobs;
+        std::vector<std::uint64_t> keys;
         while (true) {
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [&] { return stopping_ || !worker.jobs.empty(); });
                 if (stopping_) break;
                 jobs.swap(worker.jobs);
+                keys.swap(worker.keys);
                 worker.working = true;
             }
             {
@@ -289,10 +378,14 @@ void ShaderWarmer::run(Worker& worker) {
             {
                 const std::scoped_lock lock(mutex_);
                 drawn_ += static_cast<int>(jobs.size());
+                for (const std::uint64_t key : keys) {
+                    if (key != 0) compiledMore_ |= compiled_.insert(key).second;
+                }
                 worker.working = false;
                 lastBusy_ = std::chrono::steady_clock::now();
             }
             jobs.clear();
+            keys.clear();
             finished_.notify_all();
             // What the driver's compiler used, and what the scene before left free, would else stay with the
             // process under the next scene's load. Batches come with scene loads, and the drawing thread no

@@ -6,12 +6,20 @@
 // window's objects and make the same calls with a speck that covers no pixel, one shader to a worker. What
 // they compile lands in the driver's cache, from which the drawing thread's own first draw then loads it.
 // With no cache, or no second context, the drawing thread compiles as it did before.
+//
+// On the driver's cache filled by an earlier launch the workers would only cost memory, and a scene's first
+// frame waits for their contexts to start: the warmer writes down in the game's folder each state that they
+// compiled, under the driver that compiled it, and a later launch on that driver leaves those states to the
+// drawing thread.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/graphics/DrawState.h"
@@ -24,8 +32,9 @@ public:
     /// nothing to do for this long.
     static constexpr std::chrono::milliseconds kIdle{1000};
 
-    /// With no current context, or none that can share its objects, the warmer has no workers.
-    explicit ShaderWarmer(std::chrono::milliseconds idle = kIdle);
+    /// With no current context, or none that can share its objects, the warmer has no workers. What they
+    /// compiled is written down in `note`, where the path is not empty.
+    explicit ShaderWarmer(std::chrono::milliseconds idle = kIdle, std::string note = defaultNote());
     ~ShaderWarmer();
     ShaderWarmer(const ShaderWarmer&) = delete;
     ShaderWarmer& operator=(const ShaderWarmer&) = delete;
@@ -54,6 +63,9 @@ public:
     /// Forgets the states noted of these programs, which are gone: the card may give a new one the same name.
     void forgetPrograms(const std::vector<unsigned>& programs);
 
+    /// Beside the player's other files, where the Runtime has a folder.
+    static std::string defaultNote();
+
     /// How many draw calls the workers have made in all.
     int drawn() const { return drawn_; }
     /// Every different state noted, in the order noted.
@@ -63,12 +75,23 @@ public:
 private:
     struct Worker;
 
+    /// The states that the workers compiled on this driver in this launch and earlier ones, read from the
+    /// note once a context is current.
+    void readNote();
+    void writeNote();
     void startWorkers();
     void run(Worker& worker);
     /// Under the lock.
     bool allDone() const;
 
     std::chrono::milliseconds idle_;
+    std::string note_;
+    /// The driver that the note's states were compiled on; empty until it is read.
+    std::string driver_;
+    /// Of states in a form that holds from one launch to the next: those the workers compiled, under the
+    /// lock.
+    std::unordered_set<std::uint64_t> compiled_;
+    bool compiledMore_ = false;
     /// When the workers last had something to do.
     std::chrono::steady_clock::time_point lastBusy_;
     bool started_ = false;
@@ -76,6 +99,8 @@ private:
     bool restedIdle_ = false;
     std::vector<DrawState> seen_;
     std::vector<DrawState> pending_;
+    /// Of the pending states, in the same order; 0 for one that has no lasting form.
+    std::vector<std::uint64_t> pendingKeys_;
     std::vector<std::unique_ptr<Worker>> workers_;
     /// The worker that each program went to.
     std::vector<std::pair<unsigned, Worker*>> owners_;

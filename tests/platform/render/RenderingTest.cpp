@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/RenderTarget.h"
@@ -522,6 +523,37 @@ TEST_F(RenderingTest, TheWarmersWorkersEndOnceIdleAndStartAgainForMore) {
     EXPECT_EQ(eager.workers(), workers);
     eager.flush();
     EXPECT_EQ(eager.drawn(), 2);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderingTest, WhatTheWorkersCompiledIsLeftToTheDrawingThreadInALaterLaunchOnTheSameDriver) {
+    writeAsset("shaders/Noted.glsl", "#include \"Unlit\"\n");
+    const std::filesystem::path note = dataDirectory.path() / "states.txt";
+    // Notes the shader's state and ends, with its workers; gives how many states they drew.
+    const auto launch = [&](const char* shader) {
+        ShaderWarmer warmer(ShaderWarmer::kIdle, note.string());
+        Material(shader).apply();
+        warmer.note();
+        warmer.flush();
+        return warmer.drawn();
+    };
+    EXPECT_EQ(launch("Noted"), 1);
+    EXPECT_EQ(launch("Noted"), 0);
+    EXPECT_EQ(launch("Transparent"), 1);
+    EXPECT_EQ(launch("Transparent"), 0);
+    // A shader whose source changed is new to the driver.
+    writeAsset("shaders/Noted.glsl", "#include \"Unlit\"\n// Brighter.\n");
+    EXPECT_EQ(launch("Noted"), 1);
+
+    // What another driver compiled, or a note that is damaged, counts for nothing, and is written anew.
+    const std::string written = readFile(note).value();
+    for (const std::string& other :
+         {"Another driver" + written.substr(written.find('\n')),
+          written.substr(0, written.find('\n') + 1) + "zz\n\n12 34\n", std::string("\n\n")}) {
+        ASSERT_TRUE(writeFile(note, other));
+        EXPECT_EQ(launch("Transparent"), 1);
+        EXPECT_EQ(launch("Transparent"), 0);
+    }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
