@@ -13,9 +13,9 @@
 #include "platform/base/Assets.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/DrawStateText.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/Mesh.h"
-#include "platform/render/DrawRecord.h"
 #include "platform/system/Memory.h"
 
 namespace brakmoor {
