@@ -47,9 +47,7 @@ std::string glText(GLenum name) {
 struct ShaderWarmer::Worker {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::vector<DrawState> jobs;
-    /// Of the jobs, in the same order.
-    std::vector<std::uint64_t> keys;
+    std::vector<Job> jobs;
     bool working = false;
     std::thread thread;
 };
@@ -253,21 +251,13 @@ void ShaderWarmer::note(const DrawState& state) {
         const std::scoped_lock lock(mutex_);
         if (compiled_.contains(key)) return;
     }
-    pending_.push_back(state);
-    pendingKeys_.push_back(key);
+    pending_.push_back({state, key});
 }
 
 void ShaderWarmer::forgetPrograms(const std::vector<unsigned>& programs) {
     const auto gone = [&](const DrawState& state) { return std::ranges::count(programs, state.program) > 0; };
     std::erase_if(seen_, gone);
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < pending_.size(); ++index) {
-        if (gone(pending_[index])) continue;
-        pending_[kept] = pending_[index];
-        pendingKeys_[kept++] = pendingKeys_[index];
-    }
-    pending_.resize(kept);
-    pendingKeys_.resize(kept);
+    std::erase_if(pending_, [&](const Job& job) { return gone(job.state); });
 }
 
 bool ShaderWarmer::allDone() const {
@@ -284,28 +274,24 @@ void ShaderWarmer::flush(bool wait) {
     if (pending_.empty()) return waitForAll();
     // Starting the workers again takes a frame longer than the drawing thread takes to load a few late states
     // from the driver's cache, so a frame that would wait for them does without.
-    const auto dropPending = [this] {
-        pending_.clear();
-        pendingKeys_.clear();
-    };
-    if (!started_ && wait && restedIdle_) return dropPending();
+    if (!started_ && wait && restedIdle_) return pending_.clear();
     if (!started_) startWorkers();
-    if (workers_.empty()) return dropPending();
+    if (workers_.empty()) return pending_.clear();
     {
         const std::scoped_lock lock(mutex_);
         // A driver's code for one shader is not to be made by two contexts at once, so each program goes to
         // one worker, and stays with it: the most wanted first, each to the worker with the least to do.
-        using Group = std::vector<std::size_t>;
-        std::vector<Group> byProgram;
-        for (std::size_t index = 0; index < pending_.size(); ++index) {
-            const unsigned program = pending_[index].program;
-            const auto same = [&](const Group& group) { return pending_[group.front()].program == program; };
+        std::vector<std::vector<Job>> byProgram;
+        for (const Job& job : pending_) {
+            const auto same = [&](const auto& group) {
+                return group.front().state.program == job.state.program;
+            };
             const auto found = std::ranges::find_if(byProgram, same);
-            found == byProgram.end() ? byProgram.push_back({index}) : found->push_back(index);
+            found == byProgram.end() ? byProgram.push_back({job}) : found->push_back(job);
         }
-        std::ranges::stable_sort(byProgram, std::greater{}, &Group::size);
-        for (const Group& group : byProgram) {
-            const unsigned program = pending_[group.front()].program;
+        std::ranges::stable_sort(byProgram, std::greater{}, &std::vector<Job>::size);
+        for (const std::vector<Job>& group : byProgram) {
+            const unsigned program = group.front().state.program;
             auto owner = std::ranges::find(owners_, program, &std::pair<unsigned, Worker*>::first);
             if (owner == owners_.end()) {
                 Worker* idlest =
@@ -314,13 +300,10 @@ void ShaderWarmer::flush(bool wait) {
                     })->get();
                 owner = owners_.insert(owners_.end(), {program, idlest});
             }
-            for (const std::size_t index : group) {
-                owner->second->jobs.push_back(pending_[index]);
-                owner->second->keys.push_back(pendingKeys_[index]);
-            }
+            owner->second->jobs.insert(owner->second->jobs.end(), group.begin(), group.end());
         }
     }
-    dropPending();
+    pending_.clear();
     wake_.notify_all();
     waitForAll();
 }
@@ -355,22 +338,20 @@ void ShaderWarmer::run(Worker& worker) {
     SDL_GL_MakeCurrent(worker.window, worker.context);
     {
         const Speck speck;
-        std::vector<DrawState> jobs;
-        std::vector<std::uint64_t> keys;
+        std::vector<Job> jobs;
         while (true) {
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [&] { return stopping_ || !worker.jobs.empty(); });
                 if (stopping_) break;
                 jobs.swap(worker.jobs);
-                keys.swap(worker.keys);
                 worker.working = true;
             }
             {
                 Framebuffers framebuffers;
-                for (const DrawState& state : jobs) {
-                    framebuffers.bindFor(state);
-                    speck.drawAs(state);
+                for (const Job& job : jobs) {
+                    framebuffers.bindFor(job.state);
+                    speck.drawAs(job.state);
                 }
                 Speck::unbind();
             }
@@ -378,14 +359,13 @@ void ShaderWarmer::run(Worker& worker) {
             {
                 const std::scoped_lock lock(mutex_);
                 drawn_ += static_cast<int>(jobs.size());
-                for (const std::uint64_t key : keys) {
-                    if (key != 0) compiledMore_ |= compiled_.insert(key).second;
+                for (const Job& job : jobs) {
+                    if (job.key != 0) compiledMore_ |= compiled_.insert(job.key).second;
                 }
                 worker.working = false;
                 lastBusy_ = std::chrono::steady_clock::now();
             }
             jobs.clear();
-            keys.clear();
             finished_.notify_all();
             // What the driver's compiler used, and what the scene before left free, would else stay with the
             // process under the next scene's load. Batches come with scene loads, and the drawing thread no

@@ -74,6 +74,11 @@ public:
 
 private:
     struct Worker;
+    /// A state for a worker to draw, with its lasting form's key: 0 for one that has none.
+    struct Job {
+        DrawState state;
+        std::uint64_t key = 0;
+    };
 
     /// The states that the workers compiled on this driver in this launch and earlier ones, read from the
     /// note once a context is current.
@@ -98,9 +103,7 @@ private:
     /// Rested for want of work, and not since at a change of scene.
     bool restedIdle_ = false;
     std::vector<DrawState> seen_;
-    std::vector<DrawState> pending_;
-    /// Of the pending states, in the same order; 0 for one that has no lasting form.
-    std::vector<std::uint64_t> pendingKeys_;
+    std::vector<Job> pending_;
     std::vector<std::unique_ptr<Worker>> workers_;
     /// The worker that each program went to.
     std::vector<std::pair<unsigned, Worker*>> owners_;
