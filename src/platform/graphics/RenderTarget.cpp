@@ -46,6 +46,7 @@ RenderTarget::RenderTarget(Size2 size, Samples samples)
     if (!framebuffer_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (samples.format != GL_NONE) {
+        samplesFormat_ = samples.format;
         sampledFramebuffer_ = newFramebuffer();
         sampledColor_ =
             attachBuffer(GL_COLOR_ATTACHMENT0, static_cast<GLenum>(samples.format), kSmoothSamples);
@@ -80,11 +81,23 @@ std::unique_ptr<RenderTarget> RenderTarget::smoothPicture(Size2 size) {
     return std::unique_ptr<RenderTarget>(new RenderTarget(size, Samples{GL_RGBA8}));
 }
 
+std::unique_ptr<RenderTarget> RenderTarget::inCornerOf(const RenderTarget& smooth, Size2 size) {
+    if (smooth.samplesFormat_ != GL_RGBA8 || size.x > smooth.size().x || size.y > smooth.size().y)
+        return nullptr;
+    std::unique_ptr<RenderTarget> target(new RenderTarget(size, Sampling(), PixelOrder::Rgba));
+    target->sampledFramebuffer_ = smooth.sampledFramebuffer_;
+    target->depth_ = smooth.depth_;
+    target->samplesFormat_ = smooth.samplesFormat_;
+    target->ownsSamples_ = false;
+    return target;
+}
+
 RenderTarget::~RenderTarget() {
     if (!framebuffer_) return;
-    const GLuint framebuffers[] = {framebuffer_, sampledFramebuffer_};
+    glDeleteFramebuffers(1, &framebuffer_);
+    if (!ownsSamples_) return;
     const GLuint buffers[] = {sampledColor_, depth_};
-    glDeleteFramebuffers(std::size(framebuffers), framebuffers);
+    glDeleteFramebuffers(1, &sampledFramebuffer_);
     glDeleteRenderbuffers(std::size(buffers), buffers);
 }
 

@@ -24,6 +24,11 @@ public:
     static std::unique_ptr<RenderTarget> smoothWindow(Size2 size);
     /// Every pixel sampled four times, as in the window's stand-in; `resolve` brings them into the texture.
     static std::unique_ptr<RenderTarget> smoothPicture(Size2 size);
+    /// Draws into the corner of the samples of `smooth`, a target with smooth edges that outlives it, and
+    /// `resolve` brings them into a picture of its own: smooth edges at the cost of a picture alone, drawn
+    /// with `smooth`'s code. What it draws there is drawn over by the next that `smooth` is given. None
+    /// where `smooth` is smaller or its samples lack the opacity of a picture.
+    static std::unique_ptr<RenderTarget> inCornerOf(const RenderTarget& smooth, Size2 size);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -61,6 +66,9 @@ private:
     unsigned sampledFramebuffer_ = 0;
     unsigned sampledColor_ = 0;
     unsigned depth_ = 0;
+    /// Those of the samples.
+    int samplesFormat_ = 0;
+    bool ownsSamples_ = true;
     bool upright_ = false;
 };
 

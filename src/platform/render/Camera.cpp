@@ -134,6 +134,17 @@ void Camera::render() {
 }
 
 Bitmap Camera::capture(Size2 size, bool smoothEdges) {
+    const RenderTarget* smoothWindow = smoothEdges ? smoothScreen() : nullptr;
+    if (RenderTargetPtr picture = smoothWindow ? RenderTarget::inCornerOf(*smoothWindow, size) : nullptr) {
+        // The window's cameras draw into samples of their own now, and this picture is drawn into a corner of
+        // theirs before the next frame draws over it: with their code, which the scene has already, and at
+        // the cost of the picture alone.
+        const RenderTargetPtr before = std::exchange(target, picture);
+        render();
+        target = before;
+        picture->resolve();
+        return picture->read();
+    }
     const auto picture = std::make_shared<RenderTarget>(size);
     const RenderTargetPtr before = std::exchange(target, picture);
     if (!smoothEdges) {

@@ -48,7 +48,8 @@ public:
     /// nothing: for a scene that the interface hides for now.
     void compileAhead(const RenderTarget* surface);
     /// Renders into a picture of that size; with a clear background it is transparent where nothing is.
-    /// Smooth edges take four pictures, each of a quarter at twice the size.
+    /// Smooth edges take four samples to a pixel while the window's are smoothed, drawn into a corner of
+    /// its stand-in; else four pictures, each of a quarter at twice the size. Not while a frame is drawn.
     Bitmap capture(Size2 size, bool smoothEdges = true);
 
     /// Width over height.

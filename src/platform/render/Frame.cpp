@@ -15,20 +15,9 @@ constexpr int kSmoothEdgesQuality = 3;
 constexpr int kFullDetailLimit = 500;
 constexpr int kMediumDetailLimit = 250;
 
-/// Stands in for the window while edges are smoothed.
 struct SmoothScreen {
     std::unique_ptr<RenderTarget> target;
 };
-
-const RenderTarget* smoothScreen() {
-    std::unique_ptr<RenderTarget>& target = state<SmoothScreen>().target;
-    if (!graphicsSettings().smoothEdges()) {
-        target.reset();
-    } else if (!target || target->size() != screen().size) {
-        target = RenderTarget::smoothWindow(screen().size);
-    }
-    return target.get();
-}
 
 void clearToBlack(const RenderTarget* target) {
     target ? target->bind() : bindWindow();
@@ -63,6 +52,16 @@ void drawSceneCameras(const std::vector<Camera*>& cameras, const InterfaceCover&
 }
 
 }  // namespace
+
+const RenderTarget* smoothScreen() {
+    std::unique_ptr<RenderTarget>& target = state<SmoothScreen>().target;
+    if (!graphicsSettings().smoothEdges()) {
+        target.reset();
+    } else if (!target || target->size() != screen().size) {
+        target = RenderTarget::smoothWindow(screen().size);
+    }
+    return target.get();
+}
 
 int GraphicsSettings::shaderQuality() const {
     if (shaderDetailLimit >= kFullDetailLimit) return qualityLevel;

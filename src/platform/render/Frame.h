@@ -25,6 +25,11 @@ struct GraphicsSettings {
 
 GraphicsSettings& graphicsSettings();
 
+class RenderTarget;
+
+/// Stands in for the window while edges are smoothed, made when first asked for; none while they are not.
+const RenderTarget* smoothScreen();
+
 /// Draws into the window without presenting it. Does nothing without graphics.
 void drawFrame();
 

@@ -649,6 +649,33 @@ TEST_F(RenderingTest, TheWarmerTellsApartTheStatesThatADriverCompilesFor) {
     bindWindow();
 }
 
+TEST_F(RenderingTest, WithSmoothEdgesAPictureIsDrawnWithTheCodeOfTheWindowsCamerasAndLeavesTheWindowAsItWas) {
+    show(
+        R"(<Camera name="studio" disabled="Camera" fieldOfView="90" position="50 0 0" background="#00000000"/>
+            <Quad material="unlit" color="#00ff00" position="51 1 2" rotation="0 0 30"/>
+            <Quad material="unlit" color="#ff0000" position="0.5 0.5 1"/>)");
+    graphicsSettings().qualityLevel = 3;
+    captureScreen();
+    const std::vector<unsigned> linked = programsOf("Unlit");
+    Camera& studio = *findObject("studio")->get<Camera>();
+    const auto expectPhotograph = [](const Bitmap& picture) {
+        const Size2 size = picture.size;
+        EXPECT_EQ(picture.at(size.x / 4, size.y * 3 / 4).a, 0) << size.x;
+        EXPECT_EQ(picture.at(size.x * 3 / 4, size.y / 4), (Pixel{0, 255, 0, 255})) << size.x;
+        EXPECT_TRUE(
+            std::ranges::any_of(picture.pixels, [](Pixel pixel) { return pixel.a > 0 && pixel.a < 255; }))
+            << "smooth edges at " << size.x;
+    };
+    // Within the window's stand-in, with its code.
+    expectPhotograph(studio.capture(Size2(32)));
+    EXPECT_EQ(programsOf("Unlit"), linked);
+    const Bitmap window = captureScreen();
+    EXPECT_THAT(window.at(16, 48), Shows(0, 0, 255));
+    EXPECT_THAT(window.at(48, 16), Shows(255, 0, 0));
+    // Larger than the stand-in, a quarter at a time.
+    expectPhotograph(studio.capture(Size2(96)));
+}
+
 TEST_F(RenderingTest, EachTargetAndKindOfTextureHasAProgramOfItsOwnAndKeepsIt) {
     const RenderTarget picture(Size2(16), Sampling());
     const RenderTarget likeTheWindow(Size2(16));
