@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "platform/Components.h"
@@ -38,10 +39,14 @@ void commitPreferences() {
 /// Lets go of what only the scenes before the last two used, before the next scene takes its own; the next
 /// paints, links or loads again what it needs of that. Else every place and screen visited would stay with
 /// the process, while the menus and a race, each the scene before the other, keep what they share, show and
-/// play.
+/// play. A return to the scene before, as from a race to the menus, lets go also of the programs that only
+/// the scene that ends used, so that the menus do not hold the last race's beside those of the next, which
+/// they load behind their own (the online duel's); the driver's cache keeps their code, and a scene that
+/// uses them again links them within its first frames.
 void handBackWhatTheSceneHeld() {
     // The scene that ends is counted still.
-    const int sceneBefore = frameTime().scenesLoaded - 1;
+    const int sceneEnding = frameTime().scenesLoaded;
+    const int sceneBefore = sceneEnding - 1;
     handBackPictures(sceneBefore);
     audio().handBackClips(sceneBefore);
     if (!screen().hasGraphics) return;
@@ -49,7 +54,10 @@ void handBackWhatTheSceneHeld() {
     // The workers end first, with their contexts: deleting programs whose code a live worker's context held
     // has crashed the software driver in a later draw.
     warmer.rest();
-    warmer.forgetPrograms(Shader::forgetProgramsUnusedSince(sceneBefore));
+    const World& world = state<World>();
+    const bool goingBack = world.nextSceneName() == world.sceneBeforeName();
+    const int bothScenes[] = {sceneBefore, sceneEnding};
+    warmer.forgetPrograms(Shader::forgetProgramsUnusedIn(std::span(bothScenes).first(goingBack ? 1 : 2)));
 }
 
 }  // namespace

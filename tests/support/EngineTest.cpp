@@ -68,9 +68,9 @@ void EngineTest::writeAsset(const std::string& name, std::string_view contents) 
     ASSERT_TRUE(writeFile(assetDirectory.path() / name, contents));
 }
 
-void EngineTest::loadSceneXml(const std::string& elements) {
-    writeAsset("scenes/test.xml", "<Scene>" + elements + "</Scene>");
-    loadScene("test");
+void EngineTest::loadSceneXml(const std::string& elements, const std::string& scene) {
+    writeAsset("scenes/" + scene + ".xml", "<Scene>" + elements + "</Scene>");
+    loadScene(scene);
     state<World>().changeScene();
 }
 

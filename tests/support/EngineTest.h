@@ -45,7 +45,7 @@ protected:
     /// Adds an asset, or hides the game's own of that name.
     void writeAsset(const std::string& name, std::string_view contents);
     /// Makes these elements the scene; they have awoken, but not started, when this returns.
-    void loadSceneXml(const std::string& elements);
+    void loadSceneXml(const std::string& elements, const std::string& scene = "test");
     /// The errors logged since the last call; they no longer fail the test.
     int takeErrors();
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/Program.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -140,14 +141,16 @@ unsigned Program::useAs(const ProgramUse& use) {
 Program::Linked& Program::makeCurrent(const ProgramUse& use) {
     Linked& linked = linkedFor(use);
     current_ = static_cast<std::size_t>(&linked - linked_.data());
-    linked.lastScene = frameTime().scenesLoaded;
+    if (const int scene = frameTime().scenesLoaded; linked.lastScene != scene) {
+        linked.sceneBefore = std::exchange(linked.lastScene, scene);
+    }
     glUseProgram(linked.id);
     return linked;
 }
 
-bool Program::forgetUnusedSince(int scene, std::vector<unsigned>& forgotten) {
+bool Program::forgetUnusedIn(std::span<const int> scenes, std::vector<unsigned>& forgotten) {
     std::erase_if(linked_, [&](const Linked& linked) {
-        if (linked.lastScene >= scene) return false;
+        if (std::ranges::any_of(scenes, [&](int scene) { return linked.usedIn(scene); })) return false;
         glDeleteProgram(linked.id);
         forgotten.push_back(linked.id);
         return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,9 @@ public:
     unsigned id() const { return linked_[current_].id; }
     /// How many programs it has linked so far, one for each use it has been put to.
     std::size_t linkedCount() const { return linked_.size(); }
-    /// Deletes the linked programs that were last made current in a scene before that one, and adds their
-    /// names to `forgotten`. Gives whether any is left.
-    bool forgetUnusedSince(int scene, std::vector<unsigned>& forgotten);
+    /// Deletes the linked programs that were made current in none of those scenes, and adds their names to
+    /// `forgotten`. Gives whether any is left.
+    bool forgetUnusedIn(std::span<const int> scenes, std::vector<unsigned>& forgotten);
 
 private:
     struct Uniform {
@@ -62,8 +63,12 @@ private:
         int modelLocation = -1;
         /// In the same order in each, since each is linked from the same source.
         std::vector<Uniform> uniforms;
-        /// The number of the scene in which it was last made current, or linked.
+        /// The number of the scene in which it was last made current, or linked, and of the scene before that
+        /// in which it was made current, or -1.
         int lastScene = 0;
+        int sceneBefore = -1;
+
+        bool usedIn(int scene) const { return lastScene == scene || sceneBefore == scene; }
     };
 
     Linked link() const;

@@ -128,7 +128,7 @@ std::optional<Shader::Compiled> Shader::compiledAs(unsigned program) {
     return found->second;
 }
 
-std::vector<unsigned> Shader::forgetProgramsUnusedSince(int scene) {
+std::vector<unsigned> Shader::forgetProgramsUnusedIn(std::span<const int> scenes) {
     std::vector<unsigned> forgotten;
     auto* const shaders = findService<ShaderCache>();
     if (!shaders) return forgotten;
@@ -136,7 +136,7 @@ std::vector<unsigned> Shader::forgetProgramsUnusedSince(int scene) {
     glUseProgram(0);
     for (auto& [name, shader] : shaders->byName) {
         std::erase_if(shader.programs_,
-                      [&](auto& entry) { return !entry.second->forgetUnusedSince(scene, forgotten); });
+                      [&](auto& entry) { return !entry.second->forgetUnusedIn(scenes, forgotten); });
         shader.current_ = nullptr;
     }
     auto& byId = state<ProgramsById>().byId;

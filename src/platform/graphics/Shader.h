@@ -63,10 +63,10 @@ public:
     };
     /// What the card's program of that name was compiled from, if a shader of the game's made it.
     static std::optional<Compiled> compiledAs(unsigned program);
-    /// Deletes the programs of every shader that have not been made current since the start of that scene,
-    /// and gives their names. A driver holds each program's code for every use it was put to; a shader
-    /// links its programs again when next used.
-    static std::vector<unsigned> forgetProgramsUnusedSince(int scene);
+    /// Deletes the programs of every shader that were made current in none of those scenes, of the last two
+    /// in which each was, and gives their names. A driver holds each program's code for every use it was put
+    /// to; a shader links its programs again when next used.
+    static std::vector<unsigned> forgetProgramsUnusedIn(std::span<const int> scenes);
 
 private:
     void append(std::string_view fileName, std::vector<std::string>& included);

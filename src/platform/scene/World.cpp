@@ -21,15 +21,15 @@ const std::shared_ptr<const Node>& World::markup(const std::string& name) {
 
 void World::changeScene() {
     if (!requestedScene_) return;
-    const std::string name = *std::exchange(requestedScene_, std::nullopt);
+    nextSceneName_ = *std::exchange(requestedScene_, std::nullopt);
     destroyChildren(*sceneRoot_);
     removeDestroyed();
     sceneLeft.raise();
     markup_.clear();
-    sceneName_ = name;
+    sceneBeforeName_ = std::exchange(sceneName_, nextSceneName_);
     frameTime().sinceSceneLoad = 0.f;
     ++frameTime().scenesLoaded;
-    SceneBuilder::buildScene(markup("scenes/" + name), *sceneRoot_);
+    SceneBuilder::buildScene(markup("scenes/" + sceneName_), *sceneRoot_);
 }
 
 void World::runStarts() {

@@ -18,6 +18,10 @@ public:
     Object& sceneRoot() { return *sceneRoot_; }
     Object& keptRoot() { return *keptRoot_; }
     const std::string& sceneName() const { return sceneName_; }
+    /// Of the scene that came before this one; while `sceneLeft` is raised, before the one that ends.
+    const std::string& sceneBeforeName() const { return sceneBeforeName_; }
+    /// While `sceneLeft` is raised: of the scene that comes next.
+    const std::string& nextSceneName() const { return nextSceneName_; }
     unsigned componentGeneration() const { return componentGeneration_; }
 
     void requestScene(std::string name) { requestedScene_ = std::move(name); }
@@ -72,6 +76,8 @@ private:
     std::unique_ptr<Object> sceneRoot_;
     std::unique_ptr<Object> keptRoot_;
     std::string sceneName_;
+    std::string sceneBeforeName_;
+    std::string nextSceneName_;
     std::optional<std::string> requestedScene_;
     std::map<std::string, std::shared_ptr<const Node>> markup_;
     unsigned componentGeneration_ = 1;

@@ -38,8 +38,8 @@ protected:
     void SetUp() override { useGraphics({64, 64}); }
 
     /// The camera stands at the origin and sees from -1 to 1 at a distance of 1.
-    void show(const std::string& elements) {
-        loadSceneXml(R"(<Camera name="camera" fieldOfView="90" background="#0000ff"/>)" + elements);
+    void show(const std::string& elements, const std::string& scene = "test") {
+        loadSceneXml(R"(<Camera name="camera" fieldOfView="90" background="#0000ff"/>)" + elements, scene);
     }
     static Pixel middle() { return captureScreen().at(32, 32); }
 };
@@ -347,7 +347,7 @@ TEST_F(RenderingTest,
     // Larger on this small screen than the atlas packs with others.
     const std::string picture = R"(<Canvas><Image sprite="avatar0" width="4000" height="4000"/></Canvas>)";
     Painter& painter = state<Painter>();
-    show(red + picture);
+    show(red + picture, "menus");
     captureScreen();
     EXPECT_GT(painter.paintedPixels(), 300 * 300);
     const std::vector<unsigned> unlit = programsOf("Unlit");
@@ -357,19 +357,34 @@ TEST_F(RenderingTest,
     EXPECT_EQ(painter.paintedPixels(), 0);
 
     // The menus and a race are each the scene before the other: what either of the last two scenes used is
-    // kept.
-    for (int scene = 0; scene < 2; ++scene) {
-        show(green);
+    // kept, from the menus to a race and on to the next.
+    for (const char* race : {"race", "next_race"}) {
+        show(green, race);
         EXPECT_THAT(middle(), Shows(0, 255, 0));
-        EXPECT_EQ(programsOf("Unlit"), unlit) << scene;
+        EXPECT_EQ(programsOf("Unlit"), unlit) << race;
     }
-    show(green);
+    show(green, "last_race");
     EXPECT_THAT(middle(), Shows(0, 255, 0));
     for (const unsigned program : unlit) {
         EXPECT_FALSE(glIsProgram(program));
         EXPECT_FALSE(Shader::compiledAs(program));
     }
     EXPECT_FALSE(programsOf("Transparent").empty());
+
+    // A return to the scene before lets go also of what only the scene that ends used: back from a race to
+    // the menus, the race's programs, and off to that race again, those of the menus.
+    show(red, "menus");
+    EXPECT_THAT(middle(), Shows(255, 0, 0));
+    const std::vector<unsigned> again = programsOf("Unlit");
+    show(green, "race");
+    EXPECT_THAT(middle(), Shows(0, 255, 0));
+    show(red, "menus");
+    EXPECT_TRUE(programsOf("Transparent").empty());
+    EXPECT_EQ(programsOf("Unlit"), again);
+    EXPECT_THAT(middle(), Shows(255, 0, 0));
+    show(green, "race");
+    EXPECT_TRUE(programsOf("Unlit").empty());
+    EXPECT_THAT(middle(), Shows(0, 255, 0));
 
     // What comes back is linked and painted anew, and shows as before.
     show(red);
