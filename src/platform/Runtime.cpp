@@ -13,6 +13,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
+#include "platform/system/Memory.h"
 #include "platform/ui/Interface.h"
 #include "platform/window/ShaderWarmer.h"
 
@@ -49,15 +50,19 @@ void handBackWhatTheSceneHeld() {
     const int sceneBefore = sceneEnding - 1;
     handBackPictures(sceneBefore);
     audio().handBackClips(sceneBefore);
-    if (!screen().hasGraphics) return;
-    ShaderWarmer& warmer = shaderWarmer();
-    // The workers end first, with their contexts: deleting programs whose code a live worker's context held
-    // has crashed the software driver in a later draw.
-    warmer.rest();
-    const World& world = state<World>();
-    const bool goingBack = world.nextSceneName() == world.sceneBeforeName();
-    const int bothScenes[] = {sceneBefore, sceneEnding};
-    warmer.forgetPrograms(Shader::forgetProgramsUnusedIn(std::span(bothScenes).first(goingBack ? 1 : 2)));
+    if (screen().hasGraphics) {
+        ShaderWarmer& warmer = shaderWarmer();
+        // The workers end first, with their contexts: deleting programs whose code a live worker's context
+        // held has crashed the software driver in a later draw.
+        warmer.rest();
+        const World& world = state<World>();
+        const bool goingBack = world.nextSceneName() == world.sceneBeforeName();
+        const int bothScenes[] = {sceneBefore, sceneEnding};
+        warmer.forgetPrograms(Shader::forgetProgramsUnusedIn(std::span(bothScenes).first(goingBack ? 1 : 2)));
+    }
+    // What the scene freed lies among what the process keeps, in pages that would stay with it: handed back
+    // before the next scene is built, only what that scene takes again comes back.
+    giveBackFreedMemory();
 }
 
 }  // namespace

@@ -50,20 +50,35 @@ std::size_t residentMemory() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-TEST(Memory, WhatIsFreedInTheMiddleOfTheHeapGoesBackToTheMachine) {
-#if defined(__GLIBC__)
-    // Blocks too small for pages of their own, below one that keeps the heap from shrinking at its end.
-    constexpr std::size_t kBlock = 8 << 10;
-    constexpr std::size_t kBlocks = 4096;
+constexpr std::size_t kBlock = 8 << 10;
+constexpr std::size_t kBlocks = 4096;
+
+/// Frees blocks too small for pages of their own, below the one that it gives, which keeps the heap from
+/// shrinking at its end.
+std::unique_ptr<char[]> freeInTheMiddleOfTheHeap() {
     std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
     for (auto& block : blocks) {
         block = std::make_unique<char[]>(kBlock);
         std::memset(block.get(), 1, kBlock);
     }
-    const auto after = std::make_unique<char[]>(kBlock);
-    blocks.clear();
+    return std::make_unique<char[]>(kBlock);
+}
+
+TEST(Memory, WhatIsFreedInTheMiddleOfTheHeapGoesBackToTheMachine) {
+#if defined(__GLIBC__)
+    const auto after = freeInTheMiddleOfTheHeap();
     const std::size_t before = residentMemory();
     giveBackFreedMemory();
+    EXPECT_GT(before, residentMemory() + kBlocks * kBlock / 2);
+#endif
+}
+
+TEST_F(SystemTest, AChangeOfSceneGivesBackToTheMachineWhatTheSceneFreed) {
+#if defined(__GLIBC__)
+    loadSceneXml("");
+    const auto after = freeInTheMiddleOfTheHeap();
+    const std::size_t before = residentMemory();
+    loadSceneXml("", "next");
     EXPECT_GT(before, residentMemory() + kBlocks * kBlock / 2);
 #endif
 }
