@@ -44,6 +44,19 @@ const SpotLight* nearestSpotLight(Vec3 eye) {
     return lights.empty() ? nullptr : std::ranges::min(lights, {}, distance);
 }
 
+/// The scene in which lamps or a spot light last shone. From then on every pass of that scene is compiled for
+/// lamps, dark where none shine, such as the garage's showroom and the studio that photographs the bikes:
+/// they then draw with the programs of the road around them rather than with copies of their own.
+struct LampsLit {
+    int scene = -1;
+};
+
+bool lampsInThisScene(bool shiningNow) {
+    int& scene = state<LampsLit>().scene;
+    if (shiningNow) scene = frameTime().scenesLoaded;
+    return scene == frameTime().scenesLoaded;
+}
+
 void publish(const LightSettings& light, const SpotLight* spot) {
     Properties& globals = shaderGlobals();
     globals.set("_SunDirection", directionOf(light.sunDirection));
@@ -58,7 +71,7 @@ void publish(const LightSettings& light, const SpotLight* spot) {
         globals.set("_SpotDirection", spot->object().forward());
         globals.set("_SpotShape", Vec3(std::cos(spot->angle * 0.5f * kDegToRad), 1.f / spot->range, 0.f));
     }
-    state<ShaderSwitches>() = {graphicsSettings().shaderQuality(), spot || light.lamps};
+    state<ShaderSwitches>() = {graphicsSettings().shaderQuality(), lampsInThisScene(spot || light.lamps)};
 }
 
 }  // namespace
@@ -121,12 +134,17 @@ LightingPass::LightingPass(Lighting* own, Vec3 eye) {
     if (own) {
         sceneReflection_ = globals.texture("_ReflectionTex");
         globals.set("_ReflectionTex", own->reflection());
+        // What its camera draws stands apart from the scene, far below it: the ground's shadows and pools of
+        // lamp light there are not its own.
+        sceneGroundMapScale_ = globals.vector("_GroundMapScale");
+        globals.set("_GroundMapScale", 0.f);
     }
     publish(own ? own->settings : sceneLighting(), own ? nullptr : nearestSpotLight(eye));
 }
 
 LightingPass::~LightingPass() {
     if (sceneReflection_) shaderGlobals().set("_ReflectionTex", sceneReflection_);
+    if (sceneGroundMapScale_) shaderGlobals().set("_GroundMapScale", *sceneGroundMapScale_);
     // The interface has no use for lamps, and should not be compiled a second time for them.
     state<ShaderSwitches>().lamps = false;
 }

@@ -2,6 +2,8 @@
 // it.
 #pragma once
 
+#include <optional>
+
 #include "platform/graphics/Texture.h"
 #include "platform/scene/Component.h"
 
@@ -84,6 +86,7 @@ public:
 
 private:
     TexturePtr sceneReflection_;
+    std::optional<Vec4> sceneGroundMapScale_;
 };
 
 }  // namespace brakmoor

@@ -107,7 +107,7 @@ void GroundLight::bind(Bindings& scene) {
 void GroundLight::start() {
     if (!screen().hasGraphics) return;
     Properties& globals = shaderGlobals();
-    globals.set("_GroundMapScale", Vec3(1.f / kMapWidth, 1.f / length, 0.f));
+    globals.set("_GroundMapScale", scale());
     globals.set("_SunDirection", directionOf(sceneLighting().sunDirection));
 
     // Its length in pixels is a power of two, as it is for the longest places at the largest size, so that
@@ -127,6 +127,19 @@ void GroundLight::start() {
     painter.paint(kShadow, {"scenery", "facade", "trim"});
     painter.paint(kPool, {"pool"});
     globals.set("_GroundMap", softened(sharp, soft));
+}
+
+Vec3 GroundLight::scale() const {
+    return {1.f / kMapWidth, 1.f / length, 0.f};
+}
+
+void GroundLight::onEnable() {
+    if (map_) shaderGlobals().set("_GroundMapScale", scale());
+}
+
+void GroundLight::onDisable() {
+    // The map stays bound, so that what samples it keeps its programs; at a scale of zero it is not read.
+    shaderGlobals().set("_GroundMapScale", 0.f);
 }
 
 void GroundLight::onDestroy() {

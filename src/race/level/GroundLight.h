@@ -20,9 +20,16 @@ public:
 protected:
     void bind(Bindings& scene) override;
     void start() override;
+    /// The map lights the ground only while its scenery is switched on; the showroom below the home screen's
+    /// road is lit without it.
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:
+    /// Turns the world's x and z into the map's coordinates.
+    Vec3 scale() const;
+
     std::shared_ptr<RenderTarget> map_;
 };
 

@@ -691,6 +691,35 @@ TEST_F(RenderingTest, WithSmoothEdgesAPictureIsDrawnWithTheCodeOfTheWindowsCamer
     expectPhotograph(studio.capture(Size2(96)));
 }
 
+TEST_F(RenderingTest, OnceLampsHaveShoneEveryCameraOfTheSceneSharesTheirCodeAndAStudioHasOnlyItsOwnLight) {
+    show(R"(<Lighting sunColor="0.5 0.5 0.5" lamps="true"/>
+            <Object name="showroom" active="false"><Lighting sunColor="0.2 0.2 0.2"/></Object>
+            <Camera name="studio" with="Lighting" disabled="Camera" fieldOfView="90" position="0 -50 0"
+                    sunColor="0.6 0.6 0.6" skyLight="0.3 0.3 0.3" groundLight="0.3 0.3 0.3"/>
+            <Quad material="lit" position="0 -50 1"/>
+            <Quad material="lit" position="0 0 1"/>)");
+    graphicsSettings().qualityLevel = 3;
+    // A ground map of lamp light without sunlight, which reaches nothing until it is given a scale.
+    Properties& globals = shaderGlobals();
+    globals.set("_GroundMap", std::make_shared<Texture>(Bitmap(Size2(4), Pixel{255, 255, 255, 0})));
+    const Pixel unmapped = middle();
+    globals.set("_GroundMapScale", Vec3(1.f / 96.f, 1.f / 100.f, 0.f));
+    EXPECT_GT(middle().r, unmapped.r + 30) << "the map lights the scene";
+    const std::vector<unsigned> lit = programsOf("Lit");
+    ASSERT_EQ(lit.size(), 1u);
+
+    Camera& studio = *findObject("studio")->get<Camera>();
+    const Pixel photographed = studio.capture(Size2(32)).at(16, 16);
+    EXPECT_EQ(programsOf("Lit"), lit);
+    globals.set("_GroundMapScale", 0.f);
+    EXPECT_EQ(studio.capture(Size2(32)).at(16, 16), photographed)
+        << "the scene's map does not reach the studio";
+    // The scene's light changes to one without lamps.
+    findObject("showroom")->setActive(true);
+    EXPECT_LT(middle().r, unmapped.r);
+    EXPECT_EQ(programsOf("Lit"), lit);
+}
+
 TEST_F(RenderingTest, EachTargetAndKindOfTextureHasAProgramOfItsOwnAndKeepsIt) {
     const RenderTarget picture(Size2(16), Sampling());
     const RenderTarget likeTheWindow(Size2(16));
