@@ -113,4 +113,21 @@ std::optional<std::string> gunzip(std::string_view packed, std::size_t limit) {
     return bytes;
 }
 
+std::string deflateQuickly(std::string_view bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string packed(size, '\0');
+    if (compress2(bytesOf(packed), &size, bytesOf(bytes), bytes.size(), Z_BEST_SPEED) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    packed.resize(size);
+    // Kept a while: the room for the worst case goes.
+    packed.shrink_to_fit();
+    return packed;
+}
+
+bool inflateInto(std::string_view packed, std::span<unsigned char> into) {
+    uLongf size = into.size();
+    return uncompress(into.data(), &size, bytesOf(packed), packed.size()) == Z_OK && size == into.size();
+}
+
 }  // namespace brakmoor

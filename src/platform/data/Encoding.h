@@ -1,7 +1,8 @@
-// Base64, hexadecimal, MD5 and gzip over strings of bytes.
+// Base64, hexadecimal, MD5, gzip and zlib over strings of bytes.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ std::optional<std::string> decodeUtf16(std::string_view bytes);
 std::string gzip(std::string_view bytes);
 /// Nothing when the stream is corrupt, cut short or unpacks to more than the limit.
 std::optional<std::string> gunzip(std::string_view packed, std::size_t limit = kLargestUnpackedSize);
+
+/// zlib's quickest deflating, for bytes that the process keeps a while and inflates into room of a known
+/// size.
+std::string deflateQuickly(std::string_view bytes);
+/// Whether the deflated bytes filled `into` exactly.
+bool inflateInto(std::string_view packed, std::span<unsigned char> into);
 
 // For C libraries that want unsigned bytes.
 inline const unsigned char* bytesOf(std::string_view text) {

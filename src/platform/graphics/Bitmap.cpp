@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/data/Encoding.h"
+
 namespace brakmoor {
 namespace {
 
@@ -106,6 +108,19 @@ std::string encodePng(const Bitmap& bitmap) {
     if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return {};
     png.resize(SDL_RWtell(stream.get()));
     return png;
+}
+
+DeflatedBitmap DeflatedBitmap::of(const Bitmap& bitmap) {
+    const std::span<const Pixel> pixels(bitmap.pixels);
+    return {bitmap.size, deflateQuickly({reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()})};
+}
+
+Bitmap DeflatedBitmap::inflated() const {
+    Bitmap bitmap(size);
+    const std::span<Pixel> pixels(bitmap.pixels);
+    // What this process deflated itself inflates whole.
+    inflateInto(bytes, {reinterpret_cast<unsigned char*>(pixels.data()), pixels.size_bytes()});
+    return bitmap;
 }
 
 }  // namespace brakmoor

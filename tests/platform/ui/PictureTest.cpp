@@ -88,18 +88,28 @@ TEST_F(PictureTest, ACoveringPictureIsPaintedOnlyWhereItShowsAndShowsAsTheWholeD
     }
 }
 
-TEST_F(PictureTest, APicturePaintedAheadIsTheOneShown) {
-    draw(R"(<Rect name="screen" active="false" anchor="left" size="300 600">
+TEST_F(PictureTest, APicturePaintedAheadWaitsDeflatedAndIsTheOneShown) {
+    // Large enough for textures of their own.
+    draw(R"(<Rect name="screen" active="false" anchor="left" size="1200 700">
               <Image sprite="view" fit="cover" anchor="fill" margin="20 40"/>
-              <Image sprite="view" fit="cover" anchor="top" size="260 120"/>
+              <Image sprite="view" fit="cover" anchor="top" size="1160 120"/>
             </Rect>)");
     preparePictures(*findObject("screen"));
     while (painter().preparing()) {
         captureScreen();
     }
+    const std::int64_t waiting = painter().atlas().largeBytes();
     findObject("screen")->setActive(true);
-    captureScreen();
+    const Bitmap prepared = captureScreen();
     EXPECT_EQ(painter().paintedPixels(), 0);
+    const std::int64_t shownBytes = painter().atlas().largeBytes();
+
+    // Painted anew by the frame that shows them.
+    handBackPicture("view");
+    EXPECT_EQ(captureScreen().pixels, prepared.pixels);
+    ASSERT_GT(painter().paintedPixels(), 300 * 300);
+    EXPECT_EQ(shownBytes, 4 * painter().paintedPixels());
+    EXPECT_LT(waiting, shownBytes / 10);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void Atlas::dropOldTextures() {
         auto oldest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
             const TexturePtr& texture = entry->second.patch.texture;
-            if (texture == sheet_) continue;
+            if (!texture || texture == sheet_) continue;
             pixels += texture->size().x * texture->size().y;
             if (oldest == entries_.end() || entry->second.lastUse < oldest->second.lastUse) oldest = entry;
         }
@@ -86,6 +86,19 @@ void Atlas::forgetLarge(const void* source) {
     });
 }
 
+std::int64_t Atlas::largeBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [key, entry] : entries_) {
+        const TexturePtr& texture = entry.patch.texture;
+        if (entry.deflated) {
+            bytes += static_cast<std::int64_t>(entry.deflated->bytes.capacity());
+        } else if (texture != sheet_) {
+            bytes += std::int64_t{4} * texture->size().x * texture->size().y;
+        }
+    }
+    return bytes;
+}
+
 bool Atlas::hasRoomForAScene() const {
     return packer_.height() + kRoomForAScene <= kSheetSide;
 }
@@ -97,16 +110,32 @@ void Atlas::makeRoomForAScene() {
 const Patch* Atlas::find(const Key& key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
+    if (std::optional<DeflatedBitmap>& deflated = found->second.deflated) {
+        // Only those with a texture go for room.
+        dropOldTextures();
+        found->second.patch.texture = std::make_shared<Texture>(deflated->inflated());
+        deflated.reset();
+    }
     found->second.lastUse = ++uses_;
     found->second.lastShown = frameTime().scenesLoaded;
     return &found->second.patch;
 }
 
+bool Atlas::isLarge(Size2 size) {
+    return std::max(size.x, size.y) > kLargestPackedSide;
+}
+
+Patch& Atlas::add(const Key& key, DeflatedBitmap deflated) {
+    Entry& entry = entries_[key] = {Patch{}, std::move(deflated), ++uses_, -1};
+    return entry.patch;
+}
+
 Patch& Atlas::add(const Key& key, const Bitmap& bitmap, bool shown) {
-    const bool large = std::max(bitmap.size.x, bitmap.size.y) > kLargestPackedSide;
+    const bool large = isLarge(bitmap.size);
     if (large) dropOldTextures();
     Patch patch = large ? Patch{std::make_shared<Texture>(bitmap)} : pack(bitmap);
-    return (entries_[key] = {std::move(patch), ++uses_, shown ? frameTime().scenesLoaded : -1}).patch;
+    return (entries_[key] = {std::move(patch), std::nullopt, ++uses_, shown ? frameTime().scenesLoaded : -1})
+        .patch;
 }
 
 }  // namespace brakmoor

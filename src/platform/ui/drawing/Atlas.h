@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/graphics/SkylinePacker.h"
@@ -49,6 +50,11 @@ public:
     /// May start a new sheet, which ends every earlier patch; a texture lasts as long as someone holds it.
     /// A picture painted ahead is not shown yet.
     Patch& add(const Key& key, const Bitmap& bitmap, bool shown = true);
+    /// For a large picture painted ahead: it stays deflated, and comes to a texture of its own when it is
+    /// first found.
+    Patch& add(const Key& key, DeflatedBitmap deflated);
+    /// Whether a picture of that size has a texture of its own rather than a place on the sheet.
+    static bool isLarge(Size2 size);
     /// Forgets the pictures in textures of their own that have not been shown since the start of that scene,
     /// those painted ahead for it among them; a texture lasts as long as someone holds it.
     void forgetLargeUnshownSince(int scene);
@@ -60,12 +66,16 @@ public:
     /// old one goes with the scene that ended rather than filling up in the middle of the next. That ends
     /// every patch on the old sheet.
     void makeRoomForAScene();
+    /// What the large pictures hold: their textures' pixels, and the bytes of those still deflated.
+    std::int64_t largeBytes() const;
     /// For shapes without a picture.
     const Patch& white() const { return white_; }
 
 private:
     struct Entry {
+        /// Without a texture while it is deflated.
         Patch patch;
+        std::optional<DeflatedBitmap> deflated;
         std::uint64_t lastUse = 0;
         /// The number of the scene in which it was last shown; -1 until it is.
         int lastShown = -1;

@@ -94,8 +94,13 @@ const Patch& Painter::blank(Vec2 size) const {
 void Painter::begin() {
     paintedPixels_ = 0;
     // The worker paints only pictures, whose keys hold their sprite.
-    paintings_.collect([this](const Atlas::Key& key, const Bitmap& bitmap) {
-        keep(*static_cast<const Sprite*>(key.source), key, bitmap, false);
+    paintings_.collect([this](const Atlas::Key& key, Painted& painted) {
+        const Sprite& sprite = *static_cast<const Sprite*>(key.source);
+        if (painted.deflated) {
+            keep(sprite, key, atlas_.add(key, std::move(*painted.deflated)));
+        } else {
+            keep(sprite, key, atlas_.add(key, painted.bitmap, false));
+        }
     });
     batch_.begin();
 }
@@ -109,8 +114,7 @@ Atlas::Key Painter::keyFor(const Sprite& sprite, Vec2 size, float density, const
             detailFor(scale * (small ? kOversampling : 1.f)), 0, cutFor(part)};
 }
 
-Patch& Painter::keep(const Sprite& sprite, const Atlas::Key& key, const Bitmap& bitmap, bool shown) {
-    Patch& patch = atlas_.add(key, bitmap, shown);
+Patch& Painter::keep(const Sprite& sprite, const Atlas::Key& key, Patch& patch) const {
     // The whole picture's coordinates, which reach beyond the part painted.
     const Rect painted = sprite.paintedPart(scaleOf(key), partOf(key));
     patch.area.size /= painted.size;
@@ -123,10 +127,12 @@ const Patch& Painter::picture(const Sprite& sprite, Vec2 size, const Rect& part)
     const Atlas::Key key = keyFor(sprite, size, std::max(pixelsPerUnit(), interfaceScale()), part);
     if (const Patch* known = atlas_.find(key)) return *known;
     // Wanted sooner than expected: what the worker has begun is waited for, and the rest painted here.
-    if (const std::optional<Bitmap> prepared = paintings_.claim(key)) return keep(sprite, key, *prepared);
+    if (const std::optional<Bitmap> prepared = paintings_.claim(key)) {
+        return keep(sprite, key, atlas_.add(key, *prepared));
+    }
     const Bitmap bitmap = sprite.draw(scaleOf(key), partOf(key));
     paintedPixels_ += static_cast<std::int64_t>(bitmap.size.x) * bitmap.size.y;
-    return keep(sprite, key, bitmap);
+    return keep(sprite, key, atlas_.add(key, bitmap));
 }
 
 void Painter::prepare(const Sprite& sprite, Vec2 size, const Rect& part) {

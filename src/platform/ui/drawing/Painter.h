@@ -108,8 +108,8 @@ private:
                            std::initializer_list<Ring> rings, const Color* color = nullptr);
     void addFan(std::uint32_t first, std::size_t count, std::uint32_t stride);
     Atlas::Key keyFor(const Sprite& sprite, Vec2 size, float density, const Rect& part) const;
-    /// Keeps a picture painted for that key.
-    Patch& keep(const Sprite& sprite, const Atlas::Key& key, const Bitmap& bitmap, bool shown = true);
+    /// Gives the patch of a picture painted for that key, just added, the whole picture's coordinates.
+    Patch& keep(const Sprite& sprite, const Atlas::Key& key, Patch& patch) const;
 
     Patch untextured_;
     PaintingQueue paintings_;

@@ -7,23 +7,31 @@ namespace brakmoor {
 void PaintingQueue::add(const Atlas::Key& key, std::function<Bitmap()> paint) {
     if (contains(key)) return;
     auto state = std::make_shared<std::atomic<int>>(Painting::Waiting);
-    auto bitmap = worker_.run([state, paint = std::move(paint)] {
+    auto painted = worker_.run([state, paint = std::move(paint)] {
+        Painted painted;
         int waiting = Painting::Waiting;
-        return state->compare_exchange_strong(waiting, Painting::Begun) ? paint() : Bitmap();
+        if (!state->compare_exchange_strong(waiting, Painting::Begun)) return painted;
+        painted.bitmap = paint();
+        if (Atlas::isLarge(painted.bitmap.size)) {
+            painted.deflated = DeflatedBitmap::of(painted.bitmap);
+            painted.bitmap = Bitmap();
+        }
+        return painted;
     });
-    paintings_.emplace(key, Painting{std::move(state), std::move(bitmap)});
+    paintings_.emplace(key, Painting{std::move(state), std::move(painted)});
 }
 
-void PaintingQueue::collect(const std::function<void(const Atlas::Key&, const Bitmap&)>& take) {
+void PaintingQueue::collect(const std::function<void(const Atlas::Key&, Painted&)>& take) {
     for (auto painting = paintings_.begin(); painting != paintings_.end();) {
-        if (painting->second.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (painting->second.painted.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++painting;
             continue;
         }
         const Atlas::Key key = painting->first;
-        std::future<Bitmap> bitmap = std::move(painting->second.bitmap);
+        std::future<Painted> painted = std::move(painting->second.painted);
         painting = paintings_.erase(painting);
-        take(key, bitmap.get());
+        Painted picture = painted.get();
+        take(key, picture);
     }
 }
 
@@ -34,7 +42,9 @@ std::optional<Bitmap> PaintingQueue::claim(const Atlas::Key& key) {
     paintings_.erase(found);
     int waiting = Painting::Waiting;
     if (painting.state->compare_exchange_strong(waiting, Painting::Taken)) return std::nullopt;
-    return painting.bitmap.get();
+    Painted painted = painting.painted.get();
+    if (painted.deflated) return painted.deflated->inflated();
+    return std::move(painted.bitmap);
 }
 
 }  // namespace brakmoor

@@ -10,6 +10,12 @@
 
 namespace brakmoor {
 
+/// A picture as the worker hands it over: a large one deflated, since it waits for a screen that shows it.
+struct Painted {
+    Bitmap bitmap;
+    std::optional<DeflatedBitmap> deflated;
+};
+
 class PaintingQueue {
 public:
     /// Unless a painting of that key is under way already.
@@ -17,7 +23,7 @@ public:
     bool contains(const Atlas::Key& key) const { return paintings_.contains(key); }
     bool empty() const { return paintings_.empty(); }
     /// Hands over each finished picture, and forgets it.
-    void collect(const std::function<void(const Atlas::Key&, const Bitmap&)>& take);
+    void collect(const std::function<void(const Atlas::Key&, Painted&)>& take);
     /// For a frame that wants the picture now: what the worker has begun is waited for, and what it has not
     /// is taken from it, so that the frame paints it instead. Either way the painting is forgotten.
     std::optional<Bitmap> claim(const Atlas::Key& key);
@@ -27,7 +33,7 @@ private:
     struct Painting {
         enum State { Waiting, Begun, Taken };
         std::shared_ptr<std::atomic<int>> state;
-        std::future<Bitmap> bitmap;
+        std::future<Painted> painted;
     };
 
     std::unordered_map<Atlas::Key, Painting, Atlas::KeyHash> paintings_;

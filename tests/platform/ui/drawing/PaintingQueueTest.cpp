@@ -36,13 +36,39 @@ TEST(PaintingQueueTest, AFrameWaitsForWhatTheWorkerHasBegunAndTakesOverWhatItHas
     queue.add(later, [] { return Bitmap(Size2(3)); });
     std::vector<Size2> collected;
     while (!queue.empty()) {
-        queue.collect([&](const Atlas::Key& key, const Bitmap& bitmap) {
+        queue.collect([&](const Atlas::Key& key, Painted& painted) {
             EXPECT_EQ(key, later);
-            collected.push_back(bitmap.size);
+            EXPECT_FALSE(painted.deflated);
+            collected.push_back(painted.bitmap.size);
         });
     }
     EXPECT_EQ(collected, std::vector{Size2(3)});
     EXPECT_EQ(queuedPaintings, 0);
+}
+
+TEST(PaintingQueueTest, ALargePictureComesDeflatedAndAFrameThatWantsItGetsItWhole) {
+    Bitmap large(Size2(400, 3), Pixel{10, 20, 30, 255});
+    large.at(399, 2) = Pixel{1, 2, 3, 4};
+    PaintingQueue queue;
+    std::promise<void> begun;
+    queue.add({.part = 1}, [&] {
+        begun.set_value();
+        return large;
+    });
+    begun.get_future().wait();
+    const std::optional<Bitmap> claimed = queue.claim({.part = 1});
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->pixels, large.pixels);
+
+    queue.add({.part = 2}, [&large] { return large; });
+    while (!queue.empty()) {
+        queue.collect([&](const Atlas::Key&, Painted& painted) {
+            ASSERT_TRUE(painted.deflated);
+            EXPECT_TRUE(painted.bitmap.pixels.empty());
+            EXPECT_LT(painted.deflated->bytes.size(), large.pixels.size());
+            EXPECT_EQ(painted.deflated->inflated().pixels, large.pixels);
+        });
+    }
 }
 
 }  // namespace
