@@ -1,18 +1,21 @@
 // Whole online races, with the local server over real HTTP or with a server that misbehaves.
 #include <fmt/core.h>
 
+#include "core/AppState.h"
 #include "core/settings/Config.h"
 #include "menus/online/RoomSearch.h"
 #include "online/client/MultiplayerConnection.h"
 #include "online/client/Season.h"
 #include "online/race/OnlineRaceController.h"
 #include "platform/net/CurlClient.h"
+#include "platform/ui/graphics/Image.h"
 #include "race/director/ControlState.h"
 #include "race/director/GameController.h"
 #include "race_ui/results/RaceResult.h"
 #include "race_ui/standings/RaceEndScreen.h"
 #include "standins/server/LocalServer.h"
 #include "support/RaceFixture.h"
+#include "widgets/overlays/LoadingController.h"
 #include "widgets/overlays/PopupController.h"
 
 namespace brakmoor {
@@ -52,15 +55,15 @@ protected:
         DataController::user_id.set(id);
     }
 
-    RoomSearch& search() {
-        loadGameScene(R"(<RoomSearch/><Include src="ui/shared/popup"/>)");
+    RoomSearch& search(const std::string& more = "") {
+        loadGameScene(R"(<RoomSearch/><Include src="ui/shared/popup"/>)" + more);
         RoomSearch& screen = *findComponent<RoomSearch>();
         screen.FindRandomOpponent();
         return screen;
     }
 
-    void startRace() {
-        search();
+    void startRace(const std::string& more = "") {
+        search(more);
         runUntil([] { return runState().carController && runState().isInGame(); }, 15.f);
     }
 
@@ -195,6 +198,22 @@ TEST_F(OnlineRaceTest, LeavingMidRaceUploadsAnAbandonedGame) {
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0]->form->value("did_finish"), "0");
     EXPECT_EQ(uploads[0]->form->value("car_positions"), "");
+}
+
+TEST_F(OnlineRaceTest, TheCardsPhotographsShowOnTheResultAndGoWithTheRace) {
+    startRace(R"(<Include src="ui/shared/loading" raceCard="true"/>)");
+    const TexturePtr photos[] = {appState().playerCarPhoto, state<OpponentCard>().carPicture};
+    ASSERT_TRUE(photos[0] && photos[1]);
+    rideToTheFinish({.skill = 0.9f});
+    const auto shown = RaceEndScreen::instance()->object().getAllInChildren<Image>();
+    for (const TexturePtr& photo : photos) {
+        EXPECT_EQ(std::ranges::count(shown, photo, &Image::texture), 1) << "taken once, shown on the result";
+    }
+    GameController::instance()->homeButtonClicked();
+    runFrames(2);
+    for (const TexturePtr& photo : photos) {
+        EXPECT_EQ(photo.use_count(), 1) << "held after the race";
+    }
 }
 
 TEST_F(OnlineRaceTest, ARewardIsPaidOnceAtItsThresholdAndOnlyOnAnOnlineMap) {

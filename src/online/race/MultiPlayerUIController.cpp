@@ -14,6 +14,7 @@
 #include "race_ui/standings/RaceEndScreen.h"
 #include "services/analytics/QXAnalytics.h"
 #include "widgets/bikes/MultiPlayerRenderCamera.h"
+#include "widgets/overlays/LoadingController.h"
 
 namespace brakmoor {
 namespace {
@@ -34,6 +35,12 @@ AvatarData opponentAvatar() {
             .avatar = kOpponentPortrait,
             .photo = kOpponentPortrait,
             .flag = country ? country->flag : ""};
+}
+
+/// The loading card's, or one taken now where the race began without the card, as a rematch does.
+TexturePtr opponentPhoto() {
+    if (const TexturePtr& card = state<OpponentCard>().carPicture) return card;
+    return MultiPlayerRenderCamera::instance().getCarTexture(onlineSession().match.Opponent.CarData);
 }
 
 }  // namespace
@@ -117,7 +124,7 @@ void MultiPlayerUIController::displayRaceEnd() {
                      .stars = cards.front().stars,
                      .level = opponent.Level,
                      .performanceRating = opponent.CarData.CarPR,
-                     .bikePhoto = MultiPlayerRenderCamera::instance().getCarTexture(opponent.CarData)});
+                     .bikePhoto = opponentPhoto()});
     for (const std::size_t index : {kPlayer, kOpponent}) {
         cards[index].finalPos = order_.riders[index].finalPos;
         cards[index].finalTime = order_.riders[index].finalTime;

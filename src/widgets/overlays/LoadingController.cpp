@@ -60,6 +60,9 @@ void LoadingController::bind(Bindings& scene) {
 }
 
 void LoadingController::display(bool isRace, bool isOnline) {
+    // The photographs were taken for the race that this load ends, and the race card takes its own anew.
+    appState().playerCarPhoto.reset();
+    state<OpponentCard>().carPicture.reset();
     if (!instance()) return;
     LoadingController& overlay = *instance();
     if (overlay.flagContainer) {

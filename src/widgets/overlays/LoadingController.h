@@ -17,7 +17,7 @@ struct OpponentCard {
     std::string country;
     int level = 0;
     MultiPlayerCarData carData;
-    /// Made by the card, and shown again on the result panel.
+    /// Made by the race card, and shown again on the result panel; let go of by the next load.
     TexturePtr carPicture;
 };
 
