@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/Shader.h"
+#include "platform/graphics/Texture.h"
 #include "platform/input/Input.h"
 #include "platform/render/Frame.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -49,6 +50,7 @@ void handBackWhatTheSceneHeld() {
     const int sceneEnding = frameTime().scenesLoaded;
     const int sceneBefore = sceneEnding - 1;
     handBackPictures(sceneBefore);
+    handBackTextures(sceneBefore);
     audio().handBackClips(sceneBefore);
     if (screen().hasGraphics) {
         ShaderWarmer& warmer = shaderWarmer();

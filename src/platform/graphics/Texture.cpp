@@ -17,7 +17,14 @@ namespace {
 constexpr GLenum kMaxAnisotropy = 0x84FE;
 
 struct TextureCache {
-    std::map<std::string, TexturePtr, std::less<>> byName;
+    struct Entry {
+        /// Weak, so that a texture still shown is shared rather than read again.
+        std::weak_ptr<Texture> shared;
+        /// Held for as long as the last two scenes asked for it.
+        TexturePtr kept;
+        int lastScene = 0;
+    };
+    std::map<std::string, Entry, std::less<>> byName;
     TexturePtr white = std::make_shared<Texture>(Bitmap(Size2(1), Pixel{255, 255, 255, 255}));
     std::vector<std::pair<TextureKind, TexturePtr>> standIns;
 };
@@ -169,8 +176,25 @@ void Texture::bind(int unit) const {
 
 TexturePtr loadTexture(std::string_view name) {
     auto& cached = state<TextureCache>().byName;
-    if (const auto found = cached.find(name); found != cached.end()) return found->second;
-    return cached[std::string(name)] = readTexture("textures/" + std::string(name));
+    auto found = cached.find(name);
+    TexturePtr texture = found == cached.end() ? nullptr : found->second.shared.lock();
+    if (!texture) {
+        texture = readTexture("textures/" + std::string(name));
+        if (found == cached.end()) found = cached.try_emplace(std::string(name)).first;
+        found->second.shared = texture;
+    }
+    found->second.kept = texture;
+    found->second.lastScene = frameTime().scenesLoaded;
+    return texture;
+}
+
+void handBackTextures(int scene) {
+    auto* const cache = findService<TextureCache>();
+    if (!cache) return;
+    for (auto entry = cache->byName.begin(); entry != cache->byName.end();) {
+        if (entry->second.lastScene < scene) entry->second.kept.reset();
+        entry = entry->second.shared.expired() ? cache->byName.erase(entry) : std::next(entry);
+    }
 }
 
 const TexturePtr& whiteTexture() {

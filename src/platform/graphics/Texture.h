@@ -86,6 +86,9 @@ private:
 /// The picture or recipe assets/textures/`name` (without its ending), shared by all who ask for it.
 /// Throws LoadError.
 TexturePtr loadTexture(std::string_view name);
+/// Lets go, at a change of scene, of the textures by name that no scene since that one has asked for; one
+/// that is still shown stays, and is shared with whoever asks for it again.
+void handBackTextures(int scene);
 
 /// One white pixel.
 const TexturePtr& whiteTexture();
