@@ -720,6 +720,21 @@ TEST_F(RenderingTest, OnceLampsHaveShoneEveryCameraOfTheSceneSharesTheirCodeAndA
     EXPECT_EQ(programsOf("Lit"), lit);
 }
 
+TEST_F(RenderingTest, AboveTheLowestQualityAPlaceByDayDrawsWithTheCodeOfOneUnderLamps) {
+    const std::string quad = R"(<Quad material="lit" position="0 0 1"/>)";
+    for (const int quality : {0, 1, 2, 3}) {
+        graphicsSettings().qualityLevel = quality;
+        show(R"(<Lighting sunColor="0.2 0.2 0.2" lamps="true"/>)" + quad, "menus" + std::to_string(quality));
+        middle();
+        const std::vector<unsigned> underLamps = programsOf("Lit");
+        show(R"(<Lighting sunColor="0.8 0.8 0.8"/>)" + quad, "ride" + std::to_string(quality));
+        middle();
+        std::vector<unsigned> byDay = programsOf("Lit");
+        std::erase_if(byDay, [&](unsigned program) { return std::ranges::count(underLamps, program) > 0; });
+        EXPECT_EQ(byDay.empty(), quality > 0) << quality;
+    }
+}
+
 TEST_F(RenderingTest, EachTargetAndKindOfTextureHasAProgramOfItsOwnAndKeepsIt) {
     const RenderTarget picture(Size2(16), Sampling());
     const RenderTarget likeTheWindow(Size2(16));
