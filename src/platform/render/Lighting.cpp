@@ -52,10 +52,10 @@ struct LampsLit {
 };
 
 bool lampsInThisScene(bool shiningNow) {
-    // Above the lowest quality the ground's map is read anyway, and the lamps' terms come to nothing where
-    // none shine, so every scene is compiled for them: a ride by day then draws with the programs of the home
-    // screen under its lamps, which stay compiled for the way back, rather than with a second set beside
-    // them.
+    // Above the lowest quality the ground and what stands on it read the ground's map anyway, and the lamps'
+    // terms come to nothing where none shine, so every scene is compiled for them: a ride by day then draws
+    // with the programs of the home screen under its lamps, which stay compiled for the way back, rather than
+    // with a second set beside them.
     int& scene = state<LampsLit>().scene;
     if (shiningNow) scene = frameTime().scenesLoaded;
     return graphicsSettings().shaderQuality() > 0 || scene == frameTime().scenesLoaded;
