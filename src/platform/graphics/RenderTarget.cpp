@@ -168,6 +168,10 @@ void clearBound(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void flushDrawn() {
+    glFlush();
+}
+
 Bitmap readWindow() {
     Bitmap bitmap(screen().size);
     if (screen().hasGraphics) readPixels(0, bitmap);

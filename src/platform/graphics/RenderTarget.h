@@ -106,6 +106,10 @@ void bindWindow();
 DrawTarget boundTarget();
 /// Wipes the colour and depth of whichever is bound.
 void clearBound(Color color);
+/// Has the driver begin on the draw calls given so far. A software rasteriser keeps each call's state and
+/// vertices until it fills the pixels: in a long run of calls outside a frame, this lets it free them as it
+/// goes.
+void flushDrawn();
 /// What was drawn to the window and not yet presented; black without graphics.
 Bitmap readWindow();
 

@@ -17,6 +17,9 @@ constexpr float kPixelsPerMetre = 4.f;
 /// The longest shadow that still falls across the seam where the map repeats.
 constexpr float kLongestShadow = 150.f;
 constexpr Color kOpenGround{0.25f, 0.25f, 0.25f, 1.f};
+/// A place's scenery is drawn three times over into its map: handed to the driver in runs of this many draws,
+/// it is not all held by the driver at once while the scene loads.
+constexpr int kDrawsPerFlush = 64;
 
 /// The map of the last scene that had one, which the next paints anew when it is the same size: the driver
 /// keeps a texture until the batches of work that used it are recycled, so a new map would stand beside the
@@ -58,11 +61,13 @@ private:
             brush.place(composeMatrix(kForward * shift, kNoRotation, Vec3(1.f)) *
                         renderer.object().worldMatrix());
             renderer.mesh()->draw(section);
+            if (++drawn_ % kDrawsPerFlush == 0) flushDrawn();
         }
     }
 
     std::vector<MeshRenderer*> renderers_;
     float length_;
+    mutable int drawn_ = 0;
 };
 
 constexpr std::string_view kCover = "GroundCover";
