@@ -7,6 +7,7 @@
 #include "core/Enums.h"
 #include "platform/Process.h"
 #include "platform/base/Event.h"
+#include "platform/graphics/Bitmap.h"
 
 namespace brakmoor {
 
@@ -51,7 +52,7 @@ public:
     /// The model id of the bike for the next race.
     std::string playerCar;
     /// Taken by the race card of the loading screen for the result panel; let go of by the next load.
-    std::shared_ptr<Texture> playerCarPhoto;
+    DeflatedBitmap playerCarPhoto;
     /// Signed in to the game service, which also supplies the picture.
     bool isLoggedIn = false;
     std::shared_ptr<Texture> playerImageTexture;

@@ -200,19 +200,32 @@ TEST_F(OnlineRaceTest, LeavingMidRaceUploadsAnAbandonedGame) {
     EXPECT_EQ(uploads[0]->form->value("car_positions"), "");
 }
 
-TEST_F(OnlineRaceTest, TheCardsPhotographsShowOnTheResultAndGoWithTheRace) {
+TEST_F(OnlineRaceTest, TheCardsPhotographsWaitDeflatedForTheResultAndGoWithTheRace) {
+    const auto showing = [](Component& under, Size2 size) {
+        std::vector<TexturePtr> found;
+        for (const Image* image : under.object().getAllInChildren<Image>()) {
+            if (image->texture() && image->texture()->size() == size) found.push_back(image->texture());
+        }
+        return found;
+    };
     startRace(R"(<Include src="ui/shared/loading" raceCard="true"/>)");
-    const TexturePtr photos[] = {appState().playerCarPhoto, state<OpponentCard>().carPicture};
-    ASSERT_TRUE(photos[0] && photos[1]);
+    DeflatedBitmap* kept[] = {&appState().playerCarPhoto, &state<OpponentCard>().carPicture};
+    const Size2 marks[] = {Size2(3, 2), Size2(2, 3)};
+    for (std::size_t index = 0; index < std::size(kept); ++index) {
+        EXPECT_EQ(kept[index]->size, Size2(600, 570));
+        *kept[index] = DeflatedBitmap::of(Bitmap(marks[index]));
+    }
     rideToTheFinish({.skill = 0.9f});
-    const auto shown = RaceEndScreen::instance()->object().getAllInChildren<Image>();
-    for (const TexturePtr& photo : photos) {
-        EXPECT_EQ(std::ranges::count(shown, photo, &Image::texture), 1) << "taken once, shown on the result";
+    std::vector<std::weak_ptr<Texture>> shown;
+    for (const Size2 mark : marks) {
+        const std::vector<TexturePtr> photos = showing(*RaceEndScreen::instance(), mark);
+        EXPECT_EQ(photos.size(), 1u) << "what the card kept, not one taken anew";
+        shown.insert(shown.end(), photos.begin(), photos.end());
     }
     GameController::instance()->homeButtonClicked();
     runFrames(2);
-    for (const TexturePtr& photo : photos) {
-        EXPECT_EQ(photo.use_count(), 1) << "held after the race";
+    for (const std::weak_ptr<Texture>& photo : shown) {
+        EXPECT_TRUE(photo.expired()) << "held after the race";
     }
 }
 

@@ -39,8 +39,8 @@ AvatarData opponentAvatar() {
 
 /// The loading card's, or one taken now where the race began without the card, as a rematch does.
 TexturePtr opponentPhoto() {
-    if (const TexturePtr& card = state<OpponentCard>().carPicture) return card;
-    return MultiPlayerRenderCamera::instance().getCarTexture(onlineSession().match.Opponent.CarData);
+    return MultiPlayerRenderCamera::instance().getCarTexture(onlineSession().match.Opponent.CarData,
+                                                             state<OpponentCard>().carPicture);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ RaceEndCard RaceEndCard::ofPlayer() {
     const RacerData& player = RacingController::instance()->getPlayerData();
     const CarData& bike = getCarWithModel(appState().playerCar);
     // The race card of the loading screen has usually taken it already.
-    TexturePtr photo = appState().playerCarPhoto;
-    if (!photo) photo = MultiPlayerRenderCamera::instance().getCarTexture(MultiPlayerCarData::of(bike));
+    const TexturePtr photo = MultiPlayerRenderCamera::instance().getCarTexture(MultiPlayerCarData::of(bike),
+                                                                               appState().playerCarPhoto);
     return {.avatar = player.avatar,
             .stars = player.stars,
             .level = DataController::playerLevel(),

@@ -28,12 +28,25 @@ void MultiPlayerRenderCamera::bind(Bindings& scene) {
     scene.reference("camOrtho", camOrtho_);
 }
 
+TexturePtr MultiPlayerRenderCamera::textureOf(const Bitmap& photograph) {
+    return std::make_shared<Texture>(photograph, Sampling{.mipmaps = true});
+}
+
 TexturePtr MultiPlayerRenderCamera::getCarTexture(const MultiPlayerCarData& carData) {
+    return textureOf(getCarPicture(carData));
+}
+
+Bitmap MultiPlayerRenderCamera::getCarPicture(const MultiPlayerCarData& carData) {
     return photographBike(carData, kLargePicture);
 }
 
+TexturePtr MultiPlayerRenderCamera::getCarTexture(const MultiPlayerCarData& carData,
+                                                  const DeflatedBitmap& kept) {
+    return kept.size.x > 0 ? textureOf(kept.inflated()) : getCarTexture(carData);
+}
+
 TexturePtr MultiPlayerRenderCamera::getCarTexture(std::string_view carModel) {
-    return photographBike({.CarModel = std::string(carModel)}, kSmallPicture);
+    return textureOf(photographBike({.CarModel = std::string(carModel)}, kSmallPicture));
 }
 
 TexturePtr MultiPlayerRenderCamera::getRivalTexture(std::string_view vehicleName) {
@@ -42,10 +55,10 @@ TexturePtr MultiPlayerRenderCamera::getRivalTexture(std::string_view vehicleName
     for (const char* coarser : {"lod1", "lod2"}) {
         rival.find(coarser)->setActive(false);
     }
-    return photograph(rival, kSmallPicture);
+    return textureOf(photograph(rival, kSmallPicture));
 }
 
-TexturePtr MultiPlayerRenderCamera::photographBike(const MultiPlayerCarData& carData, Size2 size) {
+Bitmap MultiPlayerRenderCamera::photographBike(const MultiPlayerCarData& carData, Size2 size) {
     // A snapshot comes from the network, so its model id goes through the catalogue before it names a file.
     const CarData& record = getCarWithModel(carData.CarModel);
     Object& bike = instantiate("Cars/" + record.model, carPosTransform_.get());
@@ -54,14 +67,14 @@ TexturePtr MultiPlayerRenderCamera::photographBike(const MultiPlayerCarData& car
     return photograph(bike, size);
 }
 
-TexturePtr MultiPlayerRenderCamera::photograph(Object& subject, Size2 size) {
+Bitmap MultiPlayerRenderCamera::photograph(Object& subject, Size2 size) {
     subject.forEach([&](Object& part) {
         part.layer = object().layer;
         if (std::ranges::count(kLights, part.name) > 0) part.setActive(false);
     });
-    const Bitmap picture = camOrtho_->capture(size);
+    Bitmap picture = camOrtho_->capture(size);
     subject.destroy();
-    return std::make_shared<Texture>(picture, Sampling{.mipmaps = true});
+    return picture;
 }
 
 }  // namespace brakmoor

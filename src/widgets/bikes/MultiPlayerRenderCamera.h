@@ -17,6 +17,13 @@ public:
 
     /// 600 x 570 pixels, in the snapshot's looks.
     TexturePtr getCarTexture(const MultiPlayerCarData& carData);
+    /// The same, as pixels, for a photograph that waits through a race for the result: deflated it holds a
+    /// tenth of what a texture of it holds of the driver's the whole race long.
+    Bitmap getCarPicture(const MultiPlayerCarData& carData);
+    /// As the interface shows a photograph.
+    static TexturePtr textureOf(const Bitmap& photograph);
+    /// A texture of what getCarPicture took and was deflated; where nothing was, one taken now.
+    TexturePtr getCarTexture(const MultiPlayerCarData& carData, const DeflatedBitmap& kept);
     /// 360 x 340 pixels, in the first looks of its lists.
     TexturePtr getCarTexture(std::string_view carModel);
     /// 360 x 340 pixels: a rival on the vehicle of that name.
@@ -24,9 +31,9 @@ public:
 
 private:
     void bind(Bindings& scene) override;
-    TexturePtr photographBike(const MultiPlayerCarData& carData, Size2 size);
+    Bitmap photographBike(const MultiPlayerCarData& carData, Size2 size);
     /// Removes the subject afterwards.
-    TexturePtr photograph(Object& subject, Size2 size);
+    Bitmap photograph(Object& subject, Size2 size);
 
     Handle<Object> carPosTransform_;
     Handle<Object> rivalPos_;

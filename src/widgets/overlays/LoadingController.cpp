@@ -32,6 +32,13 @@ void fillLevel(const RacerLoadingUI& card, int level) {
     card.level->setText(levelText(level));
 }
 
+/// Shows the bike's photograph, and keeps it for the result panel.
+void fillPhoto(const RacerLoadingUI& card, const MultiPlayerCarData& bike, DeflatedBitmap& kept) {
+    const Bitmap photo = MultiPlayerRenderCamera::instance().getCarPicture(bike);
+    kept = DeflatedBitmap::of(photo);
+    card.car->setTexture(MultiPlayerRenderCamera::textureOf(photo));
+}
+
 }  // namespace
 
 void RacerLoadingUI::bind(Bindings& scene) {
@@ -61,8 +68,8 @@ void LoadingController::bind(Bindings& scene) {
 
 void LoadingController::display(bool isRace, bool isOnline) {
     // The photographs were taken for the race that this load ends, and the race card takes its own anew.
-    appState().playerCarPhoto.reset();
-    state<OpponentCard>().carPicture.reset();
+    appState().playerCarPhoto = {};
+    state<OpponentCard>().carPicture = {};
     if (!instance()) return;
     LoadingController& overlay = *instance();
     if (overlay.flagContainer) {
@@ -115,9 +122,7 @@ void LoadingController::fillPlayer() {
     const CarData& bike = getCarWithModel(DataController::lastSelectedCarModel());
     fillRider(card, RacingController::instance()->getPlayerData().avatar, bike.currentPR());
     fillLevel(card, DataController::playerLevel());
-    appState().playerCarPhoto =
-        MultiPlayerRenderCamera::instance().getCarTexture(MultiPlayerCarData::of(bike));
-    card.car->setTexture(appState().playerCarPhoto);
+    fillPhoto(card, MultiPlayerCarData::of(bike), appState().playerCarPhoto);
 }
 
 void LoadingController::fillOpponent() {
@@ -130,8 +135,7 @@ void LoadingController::fillOpponent() {
                .flag = country ? country->flag : ""},
               other.carData.CarPR);
     fillLevel(card, other.level);
-    other.carPicture = MultiPlayerRenderCamera::instance().getCarTexture(other.carData);
-    card.car->setTexture(other.carPicture);
+    fillPhoto(card, other.carData, other.carPicture);
 }
 
 void LoadingController::fillRivals(const RaceData& race) {

@@ -17,8 +17,8 @@ struct OpponentCard {
     std::string country;
     int level = 0;
     MultiPlayerCarData carData;
-    /// Made by the race card, and shown again on the result panel; let go of by the next load.
-    TexturePtr carPicture;
+    /// Taken by the race card, and shown again on the result panel; let go of by the next load.
+    DeflatedBitmap carPicture;
 };
 
 /// One rider's card.
