@@ -235,6 +235,10 @@ void ShaderWarmer::restIfIdle() {
     }
     rest();
     restedIdle_ = true;
+    // What the contexts held, and what the driver's compiler used in them, lies free in pages that would stay
+    // with the process for the rest of the scene; handing them back takes the drawing thread a few
+    // milliseconds, about once a scene.
+    giveBackFreedMemory();
 }
 
 void ShaderWarmer::note() {

@@ -54,8 +54,9 @@ public:
     void rest();
     /// Rests once the workers have had nothing to do for the idle time: what their contexts hold is then of
     /// no more use, since the drawing thread's own draws load what they compiled from the driver's cache.
-    /// Made on the drawing thread between frames, since ending a context frees what programs share. Until
-    /// the next rest, only a flush that does not wait starts them again.
+    /// Made on the drawing thread between frames, since ending a context frees what programs share; then
+    /// the freed pages go back to the system. Until the next rest, only a flush that does not wait starts
+    /// them again.
     void restIfIdle();
     /// How many workers there are, each with its context.
     int workers() const { return static_cast<int>(workers_.size()); }
