@@ -51,7 +51,8 @@ public:
 
     /// The model id of the bike for the next race.
     std::string playerCar;
-    /// Taken by the race card of the loading screen for the result panel; let go of by the next load.
+    /// Taken by the race card of the loading screen for the result panel, and kept deflated; let go of by the
+    /// next load.
     DeflatedBitmap playerCarPhoto;
     /// Signed in to the game service, which also supplies the picture.
     bool isLoggedIn = false;

@@ -17,8 +17,8 @@ public:
 
     /// 600 x 570 pixels, in the snapshot's looks.
     TexturePtr getCarTexture(const MultiPlayerCarData& carData);
-    /// The same, as pixels, for a photograph that waits through a race for the result: deflated it holds a
-    /// tenth of what a texture of it holds of the driver's the whole race long.
+    /// The same, as pixels, for a photograph that waits through a race for the result panel: deflated, it
+    /// holds a tenth of what a texture of it holds in the driver.
     Bitmap getCarPicture(const MultiPlayerCarData& carData);
     /// As the interface shows a photograph.
     static TexturePtr textureOf(const Bitmap& photograph);
