@@ -236,9 +236,9 @@ void ShaderWarmer::restIfIdle() {
     rest();
     restedIdle_ = true;
     // What the contexts held, and what the driver's compiler used in them, lies free in pages that would stay
-    // with the process for the rest of the scene; handing them back takes the drawing thread a few
-    // milliseconds, about once a scene.
-    giveBackFreedMemory();
+    // with the process for the rest of the scene. Handing them back takes a few milliseconds, which on the
+    // drawing thread lengthened the frame of a screen that opened then.
+    handingBack_ = std::jthread(giveBackFreedMemory);
 }
 
 void ShaderWarmer::note() {

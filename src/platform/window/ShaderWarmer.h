@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -54,9 +55,9 @@ public:
     void rest();
     /// Rests once the workers have had nothing to do for the idle time: what their contexts hold is then of
     /// no more use, since the drawing thread's own draws load what they compiled from the driver's cache.
-    /// Made on the drawing thread between frames, since ending a context frees what programs share; then
-    /// the freed pages go back to the system. Until the next rest, only a flush that does not wait starts
-    /// them again.
+    /// Made on the drawing thread between frames, since ending a context frees what programs share; a thread
+    /// of its own then hands the freed pages back to the system. Until the next rest, only a flush that does
+    /// not wait starts them again.
     void restIfIdle();
     /// How many workers there are, each with its context.
     int workers() const { return static_cast<int>(workers_.size()); }
@@ -108,6 +109,8 @@ private:
     std::vector<std::unique_ptr<Worker>> workers_;
     /// The worker that each program went to.
     std::vector<std::pair<unsigned, Worker*>> owners_;
+    /// Hands back the pages that a rest freed, beside the frames.
+    std::jthread handingBack_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable finished_;
